@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include <boost/container/small_vector.hpp>
+
+namespace sivrelrules_54_0 {
+
+/// A repetition index. 1, 2, 3, … count repetitions; the constants below are the other values it can take.
+using Index = std::int32_t;
+
+/// One index per layer, outermost first. Does not allocate for ordinary depths.
+using IndexVector = boost::container::small_vector<Index, 8>;
+
+inline constexpr Index kAnyIndex = 0;               ///< In a pattern: whatever index.
+inline constexpr Index kCurrentIndex = -1;          ///< In a reference: the index that the rule's loop stands at.
+inline constexpr Index kNoRootIndex = -2;           ///< The form has no sub-areas.
+inline constexpr Index kSemanticIndex = -4;         ///< The identifier's semantic index selects the repetition.
+inline constexpr Index kUnknownIndex = -5;          ///< No repetition has the semantic key that was asked for.
+inline constexpr Index kRunningSemanticIndex = -6;  ///< The key that the rule's loop stands at selects it.
+
+}  // namespace sivrelrules_54_0
