@@ -1,0 +1,79 @@
+#include "rules/values/Pattern.h"
+
+#include <mutex>
+#include <new>
+#include <stdexcept>
+#include <unordered_map>
+
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
+
+#include "rules/Hash.h"
+
+namespace sivrelrules_54_0 {
+namespace {
+
+constexpr std::uint32_t kWholeUtf8Text = PCRE2_ANCHORED | PCRE2_ENDANCHORED | PCRE2_UTF;
+
+// PCRE2 refuses a null pointer even for an empty text.
+PCRE2_SPTR codeUnits(std::string_view text) { return reinterpret_cast<PCRE2_SPTR>(text.empty() ? "" : text.data()); }
+
+}  // namespace
+
+void Pattern::Free::operator()(pcre2_code* code) const { pcre2_code_free(code); }
+
+Pattern::Pattern(std::string_view text, std::uint32_t extraOptions) {
+  int error = 0;
+  PCRE2_SIZE errorOffset = 0;
+  code_.reset(
+      pcre2_compile(codeUnits(text), text.size(), kWholeUtf8Text | extraOptions, &error, &errorOffset, nullptr));
+  if (!code_) throw std::runtime_error("Pattern " + std::string(text) + " nicht valide");
+}
+
+Pattern::Pattern(const Pattern& other) : code_(pcre2_code_copy(other.code_.get())) {
+  if (other.code_ && !code_) throw std::bad_alloc();
+}
+
+Pattern& Pattern::operator=(Pattern other) noexcept {
+  code_.swap(other.code_);
+  return *this;
+}
+
+bool Pattern::matches(std::string_view subject) const { return Matcher(*this, subject).matches(); }
+
+void Matcher::Free::operator()(pcre2_match_data* matchData) const { pcre2_match_data_free(matchData); }
+
+Matcher::Matcher(const Pattern& pattern, std::string_view subject)
+    : pattern_(&pattern),
+      subject_(subject),
+      matchData_(pcre2_match_data_create_from_pattern(pattern.code_.get(), nullptr)) {
+  if (!matchData_) throw std::bad_alloc();
+}
+
+bool Matcher::matches() {
+  const int result =
+      pcre2_match(pattern_->code_.get(), codeUnits(subject_), subject_.size(), 0, 0, matchData_.get(), nullptr);
+  const PCRE2_SIZE* offsets = pcre2_get_ovector_pointer(matchData_.get());
+  matched_ = result > 0 && offsets[0] == 0 && offsets[1] == subject_.size();
+  return matched_;
+}
+
+std::string_view Matcher::group(std::size_t n) const {
+  if (!matched_ || n >= groupCount()) return {};
+  const PCRE2_SIZE* offsets = pcre2_get_ovector_pointer(matchData_.get()) + 2 * n;
+  if (offsets[0] == PCRE2_UNSET) return {};
+  return subject_.substr(offsets[0], offsets[1] - offsets[0]);
+}
+
+std::size_t Matcher::groupCount() const { return pcre2_get_ovector_count(matchData_.get()); }
+
+const Pattern& getCachedPattern(std::string_view text) {
+  static std::mutex mutex;
+  static std::unordered_map<std::string, Pattern, TextHash, std::equal_to<>> patterns;
+
+  const std::lock_guard lock(mutex);
+  if (const auto found = patterns.find(text); found != patterns.end()) return found->second;
+  return patterns.emplace(text, Pattern(text)).first->second;
+}
+
+}  // namespace sivrelrules_54_0
