@@ -34,6 +34,8 @@ class IFeldtypVordefiniertFehlerIds {
   virtual ~IFeldtypVordefiniertFehlerIds() = default;
 
   static constexpr int kValid = 0;
+  /// In the error catalogue only: the text holds for every id of its error key.
+  static constexpr int ERRORKEY_VERWENDET_KEINE_FEHLERIDS = -1;
 
   static constexpr int kBicPattern = 101;
   static constexpr int kBicCountry = 102;
