@@ -1,9 +1,11 @@
 #include "rules/values/Pattern.h"
 
+#include <array>
+#include <atomic>
+#include <deque>
 #include <mutex>
 #include <new>
 #include <stdexcept>
-#include <unordered_map>
 
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
@@ -17,6 +19,37 @@ constexpr std::uint32_t kWholeUtf8Text = PCRE2_ANCHORED | PCRE2_ENDANCHORED | PC
 
 // PCRE2 refuses a null pointer even for an empty text.
 PCRE2_SPTR codeUnits(std::string_view text) { return reinterpret_cast<PCRE2_SPTR>(text.empty() ? "" : text.data()); }
+
+// Entries are never changed or removed once a bucket leads to them, so only adding one takes the lock.
+class PatternCache {
+ public:
+  const Pattern& get(std::string_view text) {
+    std::atomic<const Entry*>& bucket = buckets_[TextHash()(text) % buckets_.size()];
+    if (const Entry* entry = find(bucket, text)) return entry->pattern;
+
+    const std::lock_guard lock(mutex_);
+    if (const Entry* entry = find(bucket, text)) return entry->pattern;
+    const Entry& added = entries_.emplace_back(Entry{std::string(text), Pattern(text), bucket});
+    bucket = &added;
+    return added.pattern;
+  }
+
+ private:
+  struct Entry {
+    std::string text;
+    Pattern pattern;
+    const Entry* next;
+  };
+
+  static const Entry* find(const Entry* entry, std::string_view text) {
+    while (entry && entry->text != text) entry = entry->next;
+    return entry;
+  }
+
+  std::array<std::atomic<const Entry*>, 256> buckets_{};
+  std::mutex mutex_;
+  std::deque<Entry> entries_;
+};
 
 }  // namespace
 
@@ -68,12 +101,8 @@ std::string_view Matcher::group(std::size_t n) const {
 std::size_t Matcher::groupCount() const { return pcre2_get_ovector_count(matchData_.get()); }
 
 const Pattern& getCachedPattern(std::string_view text) {
-  static std::mutex mutex;
-  static std::unordered_map<std::string, Pattern, TextHash, std::equal_to<>> patterns;
-
-  const std::lock_guard lock(mutex);
-  if (const auto found = patterns.find(text); found != patterns.end()) return found->second;
-  return patterns.emplace(text, Pattern(text)).first->second;
+  static PatternCache cache;
+  return cache.get(text);
 }
 
 }  // namespace sivrelrules_54_0

@@ -58,8 +58,8 @@ class Matcher {
   bool matched_ = false;
 };
 
-/// The pattern for `text`, compiled once per process and kept. Takes a lock, so keep a fixed pattern in a static
-/// instead. Throws like the constructor of Pattern.
+/// The pattern for `text`, compiled once per process and kept. Only the first call for a text takes a lock.
+/// Throws like the constructor of Pattern.
 const Pattern& getCachedPattern(std::string_view text);
 
 }  // namespace sivrelrules_54_0
