@@ -1,6 +1,7 @@
 #include "rules/FormalErrorReporting.h"
 
 #include "rules/Exceptions.h"
+#include "rules/formats/FormalErrorCatalogue.h"
 #include "rules/values/Strings.h"
 
 namespace sivrelrules_54_0 {
@@ -8,13 +9,23 @@ namespace sivrelrules_54_0 {
 PruefErgebnis reportFormalError(IErgebnis* ergebnis, std::string_view errorKey, const IIdentifier* identifier,
                                 std::string_view text, bool suppressed) {
   if (!suppressed) required(ergebnis, "result sink").addFehler("formalePruefung", errorKey, identifier, text);
-  return errorKey == "testIDNummer" ? PruefErgebnis::testIDNummer : PruefErgebnis::formalerFehler;
+  return errorKey == errorkey::kTestIDNummer ? PruefErgebnis::testIDNummer : PruefErgebnis::formalerFehler;
 }
 
 PruefErgebnis reportFormalErrorWithText(std::string_view errorKey, std::string_view text, const PruefKontext& kontext) {
   return reportFormalError(kontext.getErgebnis(), errorKey, kontext.getIdentifier(),
                            fillFieldName(text, kontext.getMetaDaten(), kontext.getIdentifier()),
                            kontext.isFehlerUnterdrueckt());
+}
+
+PruefErgebnis reportCatalogueError(std::string_view errorKey, std::int32_t id, const PruefKontext& kontext,
+                                   Placeholders placeholders) {
+  return reportFormalErrorWithText(errorKey, fillPlaceholders(formalErrorTextById(id), placeholders), kontext);
+}
+
+std::string fillPlaceholders(std::string text, Placeholders placeholders) {
+  for (const auto& [placeholder, value] : placeholders) text = replaceAll(text, placeholder, value);
+  return text;
 }
 
 std::string fillFieldName(std::string_view text, const IDaten* daten, const IIdentifier* identifier) {

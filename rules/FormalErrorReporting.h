@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "rules/formats/PruefKontext.h"
 
@@ -13,6 +16,16 @@ PruefErgebnis reportFormalError(IErgebnis* ergebnis, std::string_view errorKey, 
 
 /// The same for the context's value, with "<fieldName>" filled in.
 PruefErgebnis reportFormalErrorWithText(std::string_view errorKey, std::string_view text, const PruefKontext& kontext);
+
+/// Placeholders, such as "<maxLength>", each with the text that is to take its place.
+using Placeholders = std::initializer_list<std::pair<std::string_view, std::string_view>>;
+
+/// The same with the catalogue's text for a FormalError.
+PruefErgebnis reportCatalogueError(std::string_view errorKey, std::int32_t id, const PruefKontext& kontext,
+                                   Placeholders placeholders = {});
+
+/// Replaces one placeholder after the other.
+std::string fillPlaceholders(std::string text, Placeholders placeholders);
 
 /// Replaces "<fieldName>" by what the data call the occurrence.
 std::string fillFieldName(std::string_view text, const IDaten* daten, const IIdentifier* identifier);

@@ -42,4 +42,10 @@ class IFormatDefinition {
   virtual int compare(std::string_view a, std::string_view b) const = 0;
 };
 
+/// What IFormatDefinition::compare answers for two things that have an order.
+template <class T>
+int compareResult(const T& a, const T& b) {
+  return int{b < a} - int{a < b};
+}
+
 }  // namespace sivrelrules_54_0

@@ -12,6 +12,9 @@ namespace sivrelrules_54_0 {
 /// Which end of its span an incomplete date is taken for.
 enum class Datumsgrenze { Anfang = 0, Ende = 1 };
 
+constexpr Datumsgrenze getDatumsgrenze(bool anfang) { return anfang ? Datumsgrenze::Anfang : Datumsgrenze::Ende; }
+constexpr std::string_view getMonat(Datumsgrenze grenze) { return grenze == Datumsgrenze::Anfang ? "01" : "12"; }
+
 /// A date text and its mask (see DateMasks.h).
 struct DatumMitFormat {
   DatumMitFormat(std::string_view text, std::string_view maske) : wert(text), format(maske) {}

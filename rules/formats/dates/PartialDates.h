@@ -34,9 +34,6 @@ using DatumsBestandteile = boost::container::small_vector<DatumsBestandteil, 3>;
 /// The part for 'T', 'M' or 'J'; throws std::runtime_error for any other letter.
 const DatumsBestandteil& bestandteilFuerBuchstabe(char buchstabe);
 
-constexpr Datumsgrenze getDatumsgrenze(bool anfang) { return anfang ? Datumsgrenze::Anfang : Datumsgrenze::Ende; }
-constexpr std::string_view getMonat(Datumsgrenze grenze) { return grenze == Datumsgrenze::Anfang ? "01" : "12"; }
-
 /// Which piece of the mask, cut at every `trenner`, holds the part. Throws std::runtime_error when none does.
 std::size_t bestandteilIndex(std::string_view maske, char trenner, const DatumsBestandteil& teil);
 
