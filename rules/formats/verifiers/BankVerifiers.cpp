@@ -109,12 +109,12 @@ constexpr std::string_view bicLaender[] = {"AD", "AL", "AT", "BE", "BG", "BL", "
                                            "PM", "PT", "RE", "RO", "SE", "SI", "SK", "SM", "VA", "YT"};
 static_assert(std::ranges::is_sorted(bicLaender));
 
-// Null for a country that is not listed, or only for the other type.
-const IbanFormat* findeIbanFormat(std::string_view iban, Scope otherType) {
+// Null for a country that is not listed or whose scope is the excluded one.
+const IbanFormat* findeIbanFormat(std::string_view iban, Scope excluded) {
   const std::string_view country = iban.substr(0, 2);
   const auto* format = std::ranges::lower_bound(ibanLaenderformate, country, {}, &IbanFormat::country);
   const bool found = format != std::end(ibanLaenderformate) && format->country == country;
-  return found && format->scope != otherType ? format : nullptr;
+  return found && format->scope != excluded ? format : nullptr;
 }
 
 bool hasIbanForm(std::string_view value, bool (*isCountryLetter)(char)) {
