@@ -72,7 +72,9 @@ std::uint32_t RtInternalIdentifier::hash() const {
 }
 
 RtInternalIdentifier toInternalIdentifier(const IIdentifier& identifier, const IMetaDataValidierung& meta) {
-  return {meta.getUniqueName(identifier.getName()), identifier.getIndices(), identifier.getRootIndex()};
+  const MetaElement* element = meta.findElement(identifier.getName());
+  const InternedName name = element ? element->name : meta.getUniqueName(identifier.getName());  // which throws
+  return {name, identifier.getIndices(), identifier.getRootIndex()};
 }
 
 RtInternalIdentifier identifierAt(InternedName name, const IterationState& state, InternedName category,
