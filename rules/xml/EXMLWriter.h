@@ -9,7 +9,7 @@
 namespace sivrelrules_54_0 {
 
 class IMetaDatenartVZApp;
-class PayloadLayout;
+class EXMLWriterInternal;
 
 /// Writes what EXMLReader reads, as one line: within each group the fields, then the sub-groups, both in the order of
 /// the metadata; the attachments behind the root element. Leaves out transient fields, and refuses unknown fields and
@@ -25,7 +25,7 @@ class EXMLWriter final : public IXMLWriter {
                     const IKivoDaten* kivoDaten, const XMLWriterModus& parameter, ILogger* logger) const override;
 
  private:
-  std::unique_ptr<const PayloadLayout> layout_;
+  std::unique_ptr<const EXMLWriterInternal> internal_;
 };
 
 }  // namespace sivrelrules_54_0

@@ -77,7 +77,6 @@ class XmlStreamWriter {
   void append(const Texts&... texts);
   void appendName(std::string_view prefix, std::string_view localName);
   void appendEscaped(std::string_view text, bool inAttribute);
-  void appendReplacing(std::string_view text, std::string_view from, std::string_view to);
   void openTag(std::string_view prefix, std::string_view localName, PendingTag kind);
   void closeStartTag();
   void requireStartTag() const;
