@@ -15,6 +15,13 @@
 
 namespace sivrelrules_54_0 {
 
+/// Stands in for the year of a rule set without assessment period.
+inline constexpr std::int32_t kDefaultVeranlagungsjahr = 2000;
+
+[[noreturn]] inline void throwContainerNichtDefiniert(std::string_view pfad) {
+  throw std::invalid_argument("Container <" + std::string(pfad) + "> in Regelmenge nicht definiert");
+}
+
 /// What a validation run asks the declaration's metadata. The two setters belong to construction; after it any number
 /// of threads may ask at once. All references stay valid as long as the metadata. Where an answer needs a field or
 /// container that the rule set lacks, std::invalid_argument is thrown, unless a comment gives another answer.
@@ -29,7 +36,7 @@ class IMetaDataValidierung {
 
   const MetaElement& getElement(InternedName name) const {
     if (const MetaElement* element = findElementById(name)) return *element;
-    throw std::invalid_argument("Container <" + name.text() + "> in Regelmenge nicht definiert");
+    throwContainerNichtDefiniert(name.text());
   }
 
   /// Borrows the first and the last code point of each allowed range.
@@ -47,7 +54,7 @@ class IMetaDataValidierung {
   virtual const std::string& getVersion() const = 0;
   virtual bool isVZBasiert() const = 0;
   virtual Date getVZBeginn() const = 0;
-  /// 2000 for a rule set without assessment period.
+  /// kDefaultVeranlagungsjahr for a rule set without assessment period.
   virtual std::int32_t getVeranlagungsjahr() const = 0;
   virtual char getDezimalTrenner() const = 0;
   /// True when "VETRIXDV" is false.

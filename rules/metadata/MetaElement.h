@@ -9,6 +9,7 @@
 namespace sivrelrules_54_0 {
 
 class IFormatDefinition;
+class IMetaContainer;
 class IMetaFeld;
 
 /// All that a run needs to know about a field or container, resolved once. Owned by the declaration's metadata.
@@ -27,6 +28,7 @@ struct MetaElement {
   bool explicitlyMandatory = false;
 
   // Of a container.
+  const IMetaContainer* container = nullptr;
   std::vector<const MetaElement*> indexFelder;
 
   bool isFeld() const { return feld != nullptr; }

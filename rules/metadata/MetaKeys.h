@@ -25,6 +25,8 @@ class IXMLWriter;
 using ContainerListe = std::vector<const IMetaContainer*>;
 using FelderListe = std::vector<const IMetaFeld*>;
 using TextMap = std::map<std::string, std::string>;
+/// The sub-area code and its second value, by one index for each level of the field.
+using SbKzMap = std::map<IndexVector, std::pair<std::string, std::string>>;
 
 /// The text of a key, together with the type of its value.
 template <class Value>
@@ -89,7 +91,7 @@ inline constexpr MetaKey<bool> kIndexField{"IndexField"};
 inline constexpr MetaKey<int> kHierarchyLevel4UsbMapping{"HierarchyLevel4UsbMapping"};
 inline constexpr MetaKey<const IMetaFeld*> kIndexFieldRequired4SbKzQuery{"IndexFieldRequired4SbKzQuery"};
 inline constexpr MetaKey<IndexVector> kSbKzRepetition1{"SbKzRepetition1"};
-inline constexpr MetaKey<std::map<IndexVector, std::pair<std::string, std::string>>> kSbKz{"SbKz"};
+inline constexpr MetaKey<SbKzMap> kSbKz{"SbKz"};
 /// The field's row number; with a value as parameter of getWertParams it checks that value instead.
 inline constexpr MetaKey<int> kValidierung{"Validierung"};
 inline constexpr std::string_view kInterneNr = "InterneNr";  ///< Never has a value.

@@ -1,0 +1,270 @@
+#include "rules/metadata/MetaFeld.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "rules/DatenImpl.h"
+#include "rules/ErgebnisFacade.h"
+#include "rules/Exceptions.h"
+#include "rules/LoggerImpl.h"
+#include "rules/RtExternalIdentifier.h"
+#include "rules/ValidationLogger.h"
+#include "rules/formats/FormalErrorCatalogue.h"
+#include "rules/formats/FormatDefinitionString.h"
+#include "rules/formats/dates/FormatDefinitionDatumBereich.h"
+#include "rules/metadata/DarstellungsOptionen.h"
+#include "rules/metadata/MetaDatenartVZApp.h"
+#include "rules/values/Paths.h"
+#include "rules/values/Strings.h"
+#include "rules/values/Utf8.h"
+
+namespace sivrelrules_54_0 {
+namespace {
+
+using namespace keys;
+
+const MetaKeySet& feldKeys() {
+  static const MetaKeySet set{
+      // clang-format off
+      kName, kPfadName, kUniqueName, kMaxZeile, kMaxIndices, kValidierung, kDezimalTrenner, kAnnotation,
+      kFormatKennzeichen, kSonderdruck, kEingefuegtKennzeichen, kVordruckZeilennummer, kTransientField,
+      kExplicitlyMandatory, kCustomErrorMessageForRequired, kIndexField, kHierarchyLevel4UsbMapping,
+      kSbKz, kSbKzRepetition1, kIndexFieldRequired4SbKzQuery, kInterneNr, kEnumerationFreitextBezeichnung,
+      kMinLaenge, kMaxLaenge, kFeldtyp, kFehlertext, kNachkommastellen, kFormat, kWertWahr, kWertFalsch,
+      kEnumerationWerte, kEnumerationOberflaechenwerte, kEnumerationCategoryValues, kSValue,
+      // clang-format on
+  };
+  return set;
+}
+
+/// For a text or an enumeration; null for every other format.
+const FormatDefinitionString* asTextFormat(const IFormatDefinition* format) {
+  return dynamic_cast<const FormatDefinitionString*>(format);
+}
+
+SbKzMap toSbKzMap(std::span<const SbKzZeile> zeilen, const IndexVector& maxIndices) {
+  SbKzMap map;
+  for (const SbKzZeile& zeile : zeilen) {
+    IndexVector key;
+    std::size_t next = 0;
+    for (const Index max : maxIndices) key.push_back(max > 1 ? zeile.indices.at(next++) : 1);
+    map[key] = {std::string(zeile.sbKz), std::string(zeile.zweitwert)};
+  }
+  return map;
+}
+
+bool needsDefdaten(std::string_view feldtyp) {
+  return feldtyp == "Steuernummer" || feldtyp == "Laenderkuerzel" || feldtyp == "Bundesfinanzamtsnummer" ||
+         feldtyp == "Bundessteuernummer";
+}
+
+const IDefdatenSteuernummer* asDefdaten(const boost::any& parameter) {
+  if (const auto* defdaten = boost::any_cast<IDefdatenSteuernummer*>(&parameter)) return *defdaten;
+  return boost::any_cast<const IDefdatenSteuernummer*>(parameter);
+}
+
+}  // namespace
+
+MetaFeld::MetaFeld(const MetaDatenartVZApp& app, const FeldTabelle& zeile, std::int32_t index,
+                   const IFormatDefinition& format)
+    : app_(app), zeile_(zeile), entity_(feldKeys()) {
+  element_.name = zeile.uniqueName;
+  element_.pfadName = zeile.pfad;
+  element_.feld = this;
+  element_.format = &format;
+  element_.indexFeld = zeile.indexField;
+  element_.explicitlyMandatory = zeile.explicitlyMandatory;
+
+  entity_.set(kName, lastPathElement(zeile.pfad));
+  entity_.set(kUniqueName, zeile.uniqueName);
+  entity_.set(kPfadName, zeile.pfad);
+  entity_.set(kMaxZeile, zeile.maxZeile);
+  entity_.set(kValidierung, index);
+  entity_.set(kDezimalTrenner, metaValue(app, kDezimaltrenner));
+  entity_.set(kFormatKennzeichen, zeile.formatKennzeichen);
+  entity_.set(kEingefuegtKennzeichen, zeile.eingefuegtKennzeichen);
+  entity_.set(kSonderdruck, zeile.sonderdruck);
+  entity_.set(kVordruckZeilennummer, zeile.vordruckZeilennummer);
+  entity_.set(kTransientField, zeile.transient);
+  entity_.set(kExplicitlyMandatory, zeile.explicitlyMandatory);
+  entity_.set(kIndexField, zeile.indexField);
+  entity_.set(kHierarchyLevel4UsbMapping, zeile.hierarchyLevel4UsbMapping);
+  if (!zeile.sbKzRepetition1.empty()) {
+    entity_.set(kSbKzRepetition1, IndexVector(zeile.sbKzRepetition1.begin(), zeile.sbKzRepetition1.end()));
+  }
+  if (!zeile.annotationen.empty()) entity_.set(kAnnotation, toTextMap(zeile.annotationen));
+  if (zeile.explicitlyMandatory) {
+    entity_.set(kCustomErrorMessageForRequired, zeile.pflichtFehlertext.empty()
+                                                    ? formalErrorTextById(FormalError::kMandatoryField)
+                                                    : std::string(zeile.pflichtFehlertext));
+  }
+  setFormatKeys();
+}
+
+// Stores the answers in which the field differs from its format; getWert asks the format for the rest.
+void MetaFeld::setFormatKeys() {
+  const std::string& feldtyp = metaValue(*this, kFeldtyp);
+  if (feldtyp == "Enumeration") {
+    std::vector<int> laengen;
+    for (const std::string& wert : metaValue(*this, kEnumerationWerte)) laengen.push_back(countUtf8CodePoints(wert));
+    entity_.set(kMinLaenge, laengen.empty() ? 0 : std::ranges::min(laengen));
+    entity_.set(kMaxLaenge, laengen.empty() ? 0 : std::ranges::max(laengen));
+    entity_.set(kFehlertext, asTextFormat(element_.format)->getFehlertext());
+    return;
+  }
+  entity_.set(kEnumerationCategoryValues, std::map<std::string, TextMap>());
+  if (feldtyp == "String") {
+    const FormatDefinitionString* text = asTextFormat(element_.format);
+    entity_.set(kMinLaenge, text->getMinLaenge());
+    entity_.set(kMaxLaenge, text->getMaxLaenge());
+  }
+}
+
+void MetaFeld::vervollstaendige(const MetaElement& container) {
+  element_.parent = &container;
+  element_.section = container.section;
+  element_.maxUsb = container.maxUsb;
+  for (const Index max : container.maxIndices) {
+    if (max != ContainerTabelle::kNoMaxOccurs) element_.maxIndices.push_back(max);
+  }
+  element_.maxIndices.push_back(zeile_.maxZeile);
+
+  entity_.set(kMaxIndices, element_.maxIndices);
+  entity_.set(kSbKz, toSbKzMap(zeile_.sbKz, element_.maxIndices));
+  entity_.set(kIndexFieldRequired4SbKzQuery, app_.getMetaFeld(zeile_.indexFieldRequired4SbKzQuery));
+}
+
+const boost::any& MetaFeld::getWert(std::string_view key) const {
+  const boost::any& wert = entity_.getWert(key);
+  return wert.empty() ? element_.format->getParameter(key) : wert;
+}
+
+boost::any MetaFeld::getWertParams(std::string_view key, const MetaParameter& parameter) const {
+  if (key == kValidierung) return validiere(parameter);
+  if (key == kMinLaenge) return laenge(kMinLaenge, parameter);
+  if (key == kMaxLaenge) return laenge(kMaxLaenge, parameter);
+  if (key == kAnnotation) return entity_.getAnnotation(key, parameter);
+  return getWert(key);
+}
+
+const std::pair<std::string, std::string>& MetaFeld::getSbKzEintrag(const IndexVector& indices,
+                                                                    std::string_view indexWert) const {
+  static const std::pair<std::string, std::string> none;
+  const SbKzMap& eintraege = metaValue(entity_, kSbKz);
+  if (eintraege.empty()) return none;
+  const std::optional<IndexVector> key = sbKzKey(indices, indexWert);
+  const auto found = key ? eintraege.find(*key) : eintraege.end();
+  return found == eintraege.end() ? none : found->second;
+}
+
+std::optional<IndexVector> MetaFeld::sbKzKey(const IndexVector& indices, std::string_view indexWert) const {
+  const auto isWithin = [](Index index, Index max) { return index >= 1 && index <= max; };
+  if (!std::ranges::equal(indices, element_.maxIndices, isWithin)) return std::nullopt;
+
+  const IMetaFeld* indexFeld = metaValue(entity_, kIndexFieldRequired4SbKzQuery);
+  if (indexWert.empty() != (indexFeld == nullptr)) return std::nullopt;
+
+  IndexVector key = indices;
+  if (indexFeld) {
+    // The value's place in its list stands in for the repetition of the index field's container.
+    const std::vector<std::string>* werte = findMetaValue(*indexFeld, kEnumerationWerte);
+    const std::int32_t position = werte ? indexOf(*werte, indexWert) : -1;
+    if (position < 0) return std::nullopt;
+    key.at(countSlashes(metaValue(*indexFeld, kPfadName)) - 2) = position + 1;
+  }
+  for (const Index level : zeile_.sbKzRepetition1) key.at(level) = 1;
+  return key;
+}
+
+boost::any MetaFeld::validiere(const MetaParameter& parameter) const {
+  if (parameter.empty()) {
+    throw std::runtime_error("Unerwarteter Fehler beim Aufruf des internen Schluessels MetaFeld::KEY_Validierung.");
+  }
+  const auto& wert = boost::any_cast<const std::string&>(parameter[0]);
+  const IDefdatenSteuernummer* defdaten = parameter.size() > 1 ? asDefdaten(parameter[1]) : nullptr;
+  if (!defdaten && needsDefdaten(metaValue(*this, kFeldtyp))) return ValidType::notChecked;
+
+  if (findFehler(wert, RtExternalIdentifier(element_.pfadName, {1, 1}, 1), optionenOf({}), defdaten)) {
+    throw std::runtime_error(
+        concat("Der Wert '", wert, "' ist fuer das Feld '", element_.pfadName, "' nicht gueltig."));
+  }
+  return true;
+}
+
+boost::any MetaFeld::laenge(MetaKey<int> key, const MetaParameter& parameter) const {
+  if (parameter.size() > 1) {
+    throw std::runtime_error("Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter darf hoechstens 1 sein");
+  }
+  const std::string& feldtyp = metaValue(*this, kFeldtyp);
+  if (parameter.empty() || !(feldtyp.starts_with("Datum") || feldtyp.starts_with("Ja"))) return getWert(key);
+
+  const auto* darstellung = boost::any_cast<DarstellungsInformation>(&parameter.front());
+  if (!darstellung) throw std::runtime_error("Falscher Datentyp fuer Parameter (erwartet: DarstellungsInformation).");
+  return darstellungsLaenge(key, optionenOf(*darstellung));
+}
+
+int MetaFeld::darstellungsLaenge(MetaKey<int> key, const DarstellungsOptionen& optionen) const {
+  const bool longest = key == kMaxLaenge;
+  const auto isSet = [](std::string_view text) { return text != DarstellungsInformation::kNull; };
+  const auto laengeOf = [&](std::string_view presented, MetaKey<std::string> own) {
+    return countUtf8CodePoints(isSet(presented) ? presented : metaValue(*this, own));
+  };
+
+  switch (element_.format->getTyp()) {
+    case FormatTyp::ja:
+      return isSet(optionen.getWertWahr()) ? countUtf8CodePoints(optionen.getWertWahr()) : metaValue(*this, key);
+    case FormatTyp::jaNein: {
+      const int ja = laengeOf(optionen.getWertWahr(), kWertWahr);
+      const int nein = laengeOf(optionen.getWertFalsch(), kWertFalsch);
+      return longest ? std::max(ja, nein) : std::min(ja, nein);
+    }
+    case FormatTyp::datumBereich: {
+      const auto& bereich = dynamic_cast<const FormatDefinitionDatumBereich&>(*element_.format);
+      return longest ? optionen.getMaxAnzeigeLaengeBereich(bereich.getDatumFormat(), bereich.getBereichTrenner())
+                     : optionen.getMinAnzeigeLaengeBereich(bereich.getDatumFormat(), bereich.getBereichTrenner());
+    }
+    default: {
+      const std::string_view maske = dynamic_cast<const FormatDefinitionDatum&>(*element_.format).getDatumFormat();
+      return longest ? optionen.getMaxAnzeigeLaenge(maske) : optionen.getMinAnzeigeLaenge(maske);
+    }
+  }
+}
+
+std::string MetaFeld::convertSteuernummer(std::string_view wert, const DarstellungsInformation* darstellung,
+                                          bool toDisplay, const IDefdatenSteuernummer* defdaten) const {
+  const IFormatDefinition& format = *element_.format;
+  if (const FormatDefinitionString* text = asTextFormat(&format); text && text->isOhnePruefung())
+    return std::string(wert);
+
+  const DarstellungsOptionen optionen = darstellung ? optionenOf(*darstellung) : optionenOf({});
+  std::string intern;
+  if (!toDisplay && metaValue(*this, kFeldtyp) != "Steuernummer")
+    intern = format.convert(wert, optionen, false, defdaten);
+
+  const RtExternalIdentifier identifier(getName(), {1, 1});
+  if (const auto fehler = findFehler(wert, identifier, toDisplay ? optionenOf({}) : optionen, defdaten)) {
+    throw FormalUngueltigException(
+        concat("Der Wert '", wert, "' ist mit der gegebenen Darstellungsinformation formal ungueltig: ", *fehler));
+  }
+  return intern.empty() ? format.convert(wert, optionen, toDisplay, defdaten) : intern;
+}
+
+DarstellungsOptionen MetaFeld::optionenOf(const DarstellungsInformation& darstellung) const {
+  const std::string* vz = findMetaValue(app_, kVZ);
+  return {metaValue(entity_, kDezimalTrenner), darstellung, vz ? stringToLong(*vz) : kDefaultVeranlagungsjahr};
+}
+
+std::optional<std::string> MetaFeld::findFehler(std::string_view wert, const IIdentifier& identifier,
+                                                const DarstellungsOptionen& optionen,
+                                                const IDefdatenSteuernummer* defdaten) const {
+  LoggerImpl silence;
+  const ValidationLogger logger(&silence);
+  const DatenImpl daten;
+  ErgebnisFacade ergebnis;
+  const PruefKontext kontext(wert, &identifier, &ergebnis, false, &optionen, defdaten, &logger, &daten);
+  if (element_.format->validate(kontext, app_.getMetaDataValidierung()) != PruefErgebnis::formalerFehler)
+    return std::nullopt;
+  return ergebnis.getEntries().at(0).message;
+}
+
+}  // namespace sivrelrules_54_0
