@@ -1,0 +1,70 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+#include "comp/norvtav2/data/TAVIdentifier.h"
+
+namespace norv::tav2 {
+
+/// Texts by identifier, in the identifiers' order. Adding an entry leaves iterators and references valid.
+///
+/// Made for filling from a document: the next repetition of a field goes in without a search and with one
+/// allocation, and all entries of a field share one path text. An identifier without indices is refused with
+/// std::invalid_argument.
+class ValueTable {
+  using Entries = std::map<TAVIdentifier, std::string, TAVIdentifier::Less>;
+
+ public:
+  using const_iterator = Entries::const_iterator;
+
+  ValueTable() = default;
+  ValueTable(const ValueTable& other) : entries_(other.entries_) {}
+  ValueTable(ValueTable&&) = default;
+  ValueTable& operator=(const ValueTable& other) { return *this = ValueTable(other); }
+  ValueTable& operator=(ValueTable&&) = default;
+  ~ValueTable() = default;
+
+  const_iterator begin() const { return entries_.begin(); }
+  const_iterator end() const { return entries_.end(); }
+  std::size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+
+  const_iterator find(const rules::IIdentifier& identifier) const;
+  /// Empty when there is no such entry, or the identifier is null.
+  std::string get(const rules::IIdentifier* identifier) const;
+
+  /// Replaces a text that is there already.
+  void set(const rules::IIdentifier& identifier, std::string text) { entry(identifier) = std::move(text); }
+  /// Keeps a text that is there already, and then answers false.
+  bool insert(const rules::IIdentifier& identifier, std::string text);
+
+ private:
+  std::string& entry(const rules::IIdentifier& identifier);
+
+  Entries entries_;
+  /// By path, the entry that was stored last. Only a short cut: a copy starts without it.
+  std::unordered_map<std::string_view, Entries::iterator> latest_;
+};
+
+/// The operations that the iterator interfaces have in common, over a range of a table that outlives the iterator.
+template <class... Interfaces>
+class ValueIterator final : public Interfaces... {
+ public:
+  ValueIterator(ValueTable::const_iterator position, ValueTable::const_iterator end) : position_(position), end_(end) {}
+  explicit ValueIterator(const ValueTable& table) : ValueIterator(table.begin(), table.end()) {}
+
+  bool hasNext() const override { return position_ != end_; }
+  void next() override { ++position_; }
+  const TAVIdentifier* getIdentifier() const override { return &position_->first; }
+  std::string getWert() const override { return position_->second; }
+
+ private:
+  ValueTable::const_iterator position_;
+  ValueTable::const_iterator end_;
+};
+
+}  // namespace norv::tav2
