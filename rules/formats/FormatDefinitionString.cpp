@@ -125,21 +125,12 @@ PruefErgebnis FormatDefinitionString::validate(const PruefKontext& kontext, cons
   const auto reportMismatch = [&kontext](std::string_view message) {
     return reportFormalErrorWithText(errorkey::kStringFalschesMuster, fillFeldWert(message, kontext), kontext);
   };
-  if (!format_.muster.empty() && !muster().matches(text)) return reportMismatch(format_.fehlertext);
+  if (!format_.muster.empty() && !getCachedPattern(format_.muster).matches(text))
+    return reportMismatch(format_.fehlertext);
   if (!positionen_.empty() && !isListed(text, *kontext.getDarstellungsOptionen())) {
     return reportMismatch(getFehlertext());
   }
   return checkLength(text, format_.minLaenge, format_.maxLaenge, kontext);
-}
-
-// Remembered, because the cache takes a lock. Threads that race here are given the same pattern.
-const Pattern& FormatDefinitionString::muster() const {
-  const Pattern* pattern = muster_.load(std::memory_order_acquire);
-  if (!pattern) {
-    pattern = &getCachedPattern(format_.muster);
-    muster_.store(pattern, std::memory_order_release);
-  }
-  return *pattern;
 }
 
 bool FormatDefinitionString::isListed(std::string_view text, const DarstellungsOptionen& optionen) const {

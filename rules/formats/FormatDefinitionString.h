@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -13,8 +12,6 @@
 #include "rules/formats/ITableCache.h"
 
 namespace sivrelrules_54_0 {
-
-class Pattern;
 
 /// Free text and the three kinds of enumeration. Closed enumerations sort in the order of their list, all else
 /// alphabetically without regard to case.
@@ -61,12 +58,10 @@ class FormatDefinitionString final : public IFormatDefinition {
 
   void setWerte(const std::vector<std::string>& werte);
   void pairUp(const std::vector<std::string>& werte, const std::vector<std::string>& oberflaechenwerte);
-  const Pattern& muster() const;
   bool isListed(std::string_view text, const DarstellungsOptionen& optionen) const;
 
   TextBeschreibung format_;
   FormatParameter parameter_;
-  mutable std::atomic<const Pattern*> muster_ = nullptr;
 
   // Of closed and table-backed enumerations.
   std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>> positionen_;

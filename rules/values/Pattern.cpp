@@ -2,10 +2,14 @@
 
 #include <array>
 #include <atomic>
+#include <cstddef>
+#include <cstdlib>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
@@ -51,6 +55,35 @@ class PatternCache {
   std::deque<Entry> entries_;
 };
 
+// Serves PCRE2 from the stack: for every match it asks for a record and 20 KB to backtrack in. More comes from the
+// heap.
+class MatchMemory {
+ public:
+  static void* allocate(std::size_t size, void* memory) {
+    MatchMemory& self = *static_cast<MatchMemory*>(memory);
+    const std::size_t units = size / sizeof(std::max_align_t) + 1;
+    if (units > self.stack_.size() - self.used_) return std::malloc(size);
+    return &self.stack_[std::exchange(self.used_, self.used_ + units)];
+  }
+
+  static void release(void* block, void* memory) {
+    const auto& stack = static_cast<MatchMemory*>(memory)->stack_;
+    const std::less<const void*> before;
+    if (before(block, &stack.front()) || before(&stack.back(), block)) std::free(block);
+  }
+
+ private:
+  std::array<std::max_align_t, 21 * 1024 / sizeof(std::max_align_t)> stack_;
+  std::size_t used_ = 0;
+};
+
+bool matchesWhole(const pcre2_code* code, std::string_view subject, pcre2_match_data* matchData) {
+  // A result of 0 is a match with more groups than the match data have room for.
+  const int result = pcre2_match(code, codeUnits(subject), subject.size(), 0, 0, matchData, nullptr);
+  const PCRE2_SIZE* offsets = pcre2_get_ovector_pointer(matchData);
+  return result >= 0 && offsets[0] == 0 && offsets[1] == subject.size();
+}
+
 }  // namespace
 
 void Pattern::Free::operator()(pcre2_code* code) const { pcre2_code_free(code); }
@@ -72,7 +105,13 @@ Pattern& Pattern::operator=(Pattern other) noexcept {
   return *this;
 }
 
-bool Pattern::matches(std::string_view subject) const { return Matcher(*this, subject).matches(); }
+bool Pattern::matches(std::string_view subject) const {
+  MatchMemory memory;  // Holds the context and the match data, so neither can fail to be made.
+  pcre2_general_context* context = pcre2_general_context_create(MatchMemory::allocate, MatchMemory::release, &memory);
+  const std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)> matchData(
+      pcre2_match_data_create(1, context), pcre2_match_data_free);
+  return matchesWhole(code_.get(), subject, matchData.get());
+}
 
 void Matcher::Free::operator()(pcre2_match_data* matchData) const { pcre2_match_data_free(matchData); }
 
@@ -84,10 +123,7 @@ Matcher::Matcher(const Pattern& pattern, std::string_view subject)
 }
 
 bool Matcher::matches() {
-  const int result =
-      pcre2_match(pattern_->code_.get(), codeUnits(subject_), subject_.size(), 0, 0, matchData_.get(), nullptr);
-  const PCRE2_SIZE* offsets = pcre2_get_ovector_pointer(matchData_.get());
-  matched_ = result > 0 && offsets[0] == 0 && offsets[1] == subject_.size();
+  matched_ = matchesWhole(pattern_->code_.get(), subject_, matchData_.get());
   return matched_;
 }
 

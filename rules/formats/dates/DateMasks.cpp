@@ -158,10 +158,10 @@ Pattern maskeZuRegex(std::string_view maske) {
 }
 
 DatumsZahlen leseZahlen(std::string_view text, std::string_view maske) {
-  Tokens tokens = tokenize(maske);
-  if (!match({tokens.data(), tokens.size()}, text)) return {};
-
   DatumsZahlen zahlen;
+  Tokens tokens = tokenize(maske);
+  if (!match({tokens.data(), tokens.size()}, text)) return zahlen;
+
   auto literal = tokens.begin();
   for (const Token& token : tokens) {
     if (isAsciiDigit(token.matched.front())) {
@@ -169,7 +169,10 @@ DatumsZahlen leseZahlen(std::string_view text, std::string_view maske) {
     } else if (token.isLiteral) {
       // The next unused literal, which is an earlier one than this token's when a digit stood in a literal's place.
       literal = std::find_if(literal, tokens.end(), [](const Token& next) { return next.isLiteral; });
-      if ((literal++)->character != token.matched.front()) return {};
+      if ((literal++)->character != token.matched.front()) {
+        zahlen.clear();
+        break;
+      }
     }
   }
   return zahlen;
