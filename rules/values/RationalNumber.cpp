@@ -29,7 +29,7 @@ bool multiply(std::int64_t a, std::int64_t b, std::int64_t& product) {
   return !__builtin_mul_overflow(a, b, &product) && product >= -kLargestSmall;
 }
 
-bool raise(std::int64_t base, unsigned exponent, std::int64_t& power) {
+bool exponentiate(std::int64_t base, unsigned exponent, std::int64_t& power) {
   for (power = 1; exponent > 0; --exponent) {
     if (!multiply(power, base, power)) return false;
   }
@@ -144,7 +144,7 @@ RationalNumber::RationalNumber(std::string_view decimal) {
   const auto decimals = static_cast<unsigned>(digits.fraction.size());
   if (digits.whole.size() + decimals <= kSmallDigits) {
     numerator_ = sign * appendDigits(appendDigits(std::int64_t{0}, digits.whole), digits.fraction);
-    raise(10, decimals, denominator_);
+    exponentiate(10, decimals, denominator_);
   } else {
     const cpp_int magnitude = appendDigits(appendDigits(cpp_int(0), digits.whole), digits.fraction);
     *this = RationalNumber(Big::fraction(sign * magnitude, bigPower(10, decimals)));
@@ -178,7 +178,8 @@ RationalNumber RationalNumber::pow(std::int32_t exponent) const {
 
 RationalNumber RationalNumber::round(unsigned digits, RoundingMode mode, std::int32_t base) const {
   if (isNaN()) return nan();
-  if (std::int64_t scale, scaled; isSmall() && raise(base, digits, scale) && multiply(numerator_, scale, scaled)) {
+  if (std::int64_t scale, scaled;
+      isSmall() && exponentiate(base, digits, scale) && multiply(numerator_, scale, scaled)) {
     return {roundedQuotient(scaled, denominator_, mode), scale};
   }
   const Big big = toBig();
@@ -190,7 +191,7 @@ RationalNumber RationalNumber::round(unsigned digits, RoundingMode mode, std::in
 std::string RationalNumber::toString(unsigned digits, RoundingMode mode, char separator) const {
   if (isNaN()) return "NaN";
   std::string text;
-  if (std::int64_t scale, scaled; isSmall() && raise(10, digits, scale) && multiply(numerator_, scale, scaled)) {
+  if (std::int64_t scale, scaled; isSmall() && exponentiate(10, digits, scale) && multiply(numerator_, scale, scaled)) {
     text = std::to_string(roundedQuotient(scaled, denominator_, mode));
   } else {
     const Big big = toBig();

@@ -1,6 +1,6 @@
 #include "rules/formats/FormatDefinitionString.h"
-#include "tests/rules/formats/PackedTable.h"
 #include "tests/support/FormatCheck.h"
+#include "tests/support/PackedTable.h"
 
 namespace sivrelrules_54_0::test {
 namespace {

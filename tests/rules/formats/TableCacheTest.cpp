@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "tests/rules/formats/PackedTable.h"
+#include "tests/support/PackedTable.h"
 
 namespace sivrelrules_54_0::test {
 namespace {
