@@ -79,9 +79,9 @@ void CheckCommand::checkField(const Entry& entry, const FeldWerteIteratorWrapper
   if (isOhnePruefung(format)) return collectValue(entry, kPresent, kPresent);
 
   std::string wert = werte.getAktuellerWert();
-  const PruefErgebnis verdict = checkValue(entry, wert);
-  if (verdict == PruefErgebnis::formalerFehler) return runState_.markInvalid(&entry.identifier);
-  if (verdict == PruefErgebnis::testIDNummer) ++tolerierteFehler_;
+  const PruefStatus verdict = checkValue(entry, wert);
+  if (verdict == PruefStatus::formalerFehler) return runState_.markInvalid(&entry.identifier);
+  if (verdict == PruefStatus::testIDNummer) ++tolerierteFehler_;
   std::string internalText = format.convert(wert, darstellungsOptionen_, false, parameter_.defdatenSteuernummer);
   collectValue(entry, std::move(wert), std::move(internalText));
 }
@@ -142,10 +142,10 @@ bool CheckCommand::checkUsb(const Entry& entry) const {
 }
 
 // Also turns each CR LF of the value into LF.
-PruefErgebnis CheckCommand::checkValue(const Entry& entry, std::string& wert) const {
+PruefStatus CheckCommand::checkValue(const Entry& entry, std::string& wert) const {
   const auto refuse = [&](std::string_view key, FormalError id) {
     failLogged(entry, key, errorText(id));
-    return PruefErgebnis::formalerFehler;
+    return PruefStatus::formalerFehler;
   };
   if (wert.size() > kMaxWertLaenge && countUtf8CodePoints(wert) > kMaxWertLaenge)
     return refuse(errorkey::kWertZuLang, FormalError::kWertZuLang);

@@ -66,7 +66,7 @@ class CheckCommand {
   bool checkIndexLowerBounds(const Entry& entry) const;
   bool checkIndexUpperBounds(const Entry& entry) const;
   bool checkUsb(const Entry& entry) const;
-  PruefErgebnis checkValue(const Entry& entry, std::string& wert) const;
+  PruefStatus checkValue(const Entry& entry, std::string& wert) const;
   bool isLegalValue(std::string_view wert, const IFormatDefinition& format) const;
 
   /// Both report and return false.

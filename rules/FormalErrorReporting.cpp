@@ -6,20 +6,20 @@
 
 namespace sivrelrules_54_0 {
 
-PruefErgebnis reportFormalError(IErgebnis* ergebnis, std::string_view errorKey, const IIdentifier* identifier,
-                                std::string_view text, bool suppressed) {
+PruefStatus reportFormalError(IErgebnis* ergebnis, std::string_view errorKey, const IIdentifier* identifier,
+                              std::string_view text, bool suppressed) {
   if (!suppressed) required(ergebnis, "result sink").addFehler("formalePruefung", errorKey, identifier, text);
-  return errorKey == errorkey::kTestIDNummer ? PruefErgebnis::testIDNummer : PruefErgebnis::formalerFehler;
+  return errorKey == errorkey::kTestIDNummer ? PruefStatus::testIDNummer : PruefStatus::formalerFehler;
 }
 
-PruefErgebnis reportFormalErrorWithText(std::string_view errorKey, std::string_view text, const PruefKontext& kontext) {
+PruefStatus reportFormalErrorWithText(std::string_view errorKey, std::string_view text, const PruefKontext& kontext) {
   return reportFormalError(kontext.getErgebnis(), errorKey, kontext.getIdentifier(),
                            fillFieldName(text, kontext.getMetaDaten(), kontext.getIdentifier()),
                            kontext.isFehlerUnterdrueckt());
 }
 
-PruefErgebnis reportCatalogueError(std::string_view errorKey, std::int32_t id, const PruefKontext& kontext,
-                                   Placeholders placeholders) {
+PruefStatus reportCatalogueError(std::string_view errorKey, std::int32_t id, const PruefKontext& kontext,
+                                 Placeholders placeholders) {
   return reportFormalErrorWithText(errorKey, fillPlaceholders(formalErrorTextById(id), placeholders), kontext);
 }
 

@@ -11,18 +11,18 @@
 namespace sivrelrules_54_0 {
 
 /// Enters a formal error, unless it is suppressed, and tells what kind of error its key stands for.
-PruefErgebnis reportFormalError(IErgebnis* ergebnis, std::string_view errorKey, const IIdentifier* identifier,
-                                std::string_view text, bool suppressed);
+PruefStatus reportFormalError(IErgebnis* ergebnis, std::string_view errorKey, const IIdentifier* identifier,
+                              std::string_view text, bool suppressed);
 
 /// The same for the context's value, with "<fieldName>" filled in.
-PruefErgebnis reportFormalErrorWithText(std::string_view errorKey, std::string_view text, const PruefKontext& kontext);
+PruefStatus reportFormalErrorWithText(std::string_view errorKey, std::string_view text, const PruefKontext& kontext);
 
 /// Placeholders, such as "<maxLength>", each with the text that is to take its place.
 using Placeholders = std::initializer_list<std::pair<std::string_view, std::string_view>>;
 
 /// The same with the catalogue's text for a FormalError.
-PruefErgebnis reportCatalogueError(std::string_view errorKey, std::int32_t id, const PruefKontext& kontext,
-                                   Placeholders placeholders = {});
+PruefStatus reportCatalogueError(std::string_view errorKey, std::int32_t id, const PruefKontext& kontext,
+                                 Placeholders placeholders = {});
 
 /// Replaces one placeholder after the other.
 std::string fillPlaceholders(std::string text, Placeholders placeholders);

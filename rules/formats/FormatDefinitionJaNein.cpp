@@ -22,9 +22,9 @@ FormatDefinitionJa::FormatDefinitionJa(const JaBeschreibung& beschreibung) : wah
   parameter_.set(keys::kMaxLaenge, static_cast<int>(wahrWert_.size()));
 }
 
-PruefErgebnis FormatDefinitionJa::validate(const PruefKontext& kontext, const IMetaDataValidierung*) const {
+PruefStatus FormatDefinitionJa::validate(const PruefKontext& kontext, const IMetaDataValidierung*) const {
   const std::string_view wahr = presented(kontext.getDarstellungsOptionen()->getWertWahr(), wahrWert_);
-  if (kontext.getWert() == wahr) return PruefErgebnis::gueltig;
+  if (kontext.getWert() == wahr) return PruefStatus::gueltig;
   return reportCatalogueError(errorkey::kFeldJaFalsch, FormalError::kFeldJaFalsch, kontext, {{"<trueValue>", wahr}});
 }
 
@@ -43,11 +43,11 @@ FormatDefinitionJaNein::FormatDefinitionJaNein(const JaNeinBeschreibung& beschre
   parameter_.set(keys::kMaxLaenge, static_cast<int>(std::max(wahrWert_.size(), falschWert_.size())));
 }
 
-PruefErgebnis FormatDefinitionJaNein::validate(const PruefKontext& kontext, const IMetaDataValidierung*) const {
+PruefStatus FormatDefinitionJaNein::validate(const PruefKontext& kontext, const IMetaDataValidierung*) const {
   const DarstellungsOptionen& optionen = *kontext.getDarstellungsOptionen();
   const std::string_view wahr = presented(optionen.getWertWahr(), wahrWert_);
   const std::string_view falsch = presented(optionen.getWertFalsch(), falschWert_);
-  if (kontext.getWert() == wahr || kontext.getWert() == falsch) return PruefErgebnis::gueltig;
+  if (kontext.getWert() == wahr || kontext.getWert() == falsch) return PruefStatus::gueltig;
   return reportCatalogueError(errorkey::kFeldJaNeinFalsch, FormalError::kFeldJaNeinFalsch, kontext,
                               {{"<trueValue>", wahr}, {"<falseValue>", falsch}});
 }

@@ -13,7 +13,7 @@ class FormatDefinitionJa final : public IFormatDefinition {
  public:
   explicit FormatDefinitionJa(const JaBeschreibung& beschreibung);
 
-  PruefErgebnis validate(const PruefKontext& kontext, const IMetaDataValidierung* metadaten) const override;
+  PruefStatus validate(const PruefKontext& kontext, const IMetaDataValidierung* metadaten) const override;
   const boost::any& getParameter(std::string_view key) const override { return parameter_.get(key); }
   std::string getNullwert(const IMetaDataValidierung&, const DarstellungsInformation&) const override { return {}; }
   FormatTyp getTyp() const override { return FormatTyp::ja; }
@@ -31,7 +31,7 @@ class FormatDefinitionJaNein final : public IFormatDefinition {
  public:
   explicit FormatDefinitionJaNein(const JaNeinBeschreibung& beschreibung);
 
-  PruefErgebnis validate(const PruefKontext& kontext, const IMetaDataValidierung* metadaten) const override;
+  PruefStatus validate(const PruefKontext& kontext, const IMetaDataValidierung* metadaten) const override;
   const boost::any& getParameter(std::string_view key) const override { return parameter_.get(key); }
   std::string getNullwert(const IMetaDataValidierung&, const DarstellungsInformation&) const override { return {}; }
   FormatTyp getTyp() const override { return FormatTyp::jaNein; }

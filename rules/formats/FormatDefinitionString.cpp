@@ -112,7 +112,7 @@ void FormatDefinitionString::pairUp(const Texte& werte, const Texte& oberflaeche
   }
 }
 
-PruefErgebnis FormatDefinitionString::validate(const PruefKontext& kontext, const IMetaDataValidierung*) const {
+PruefStatus FormatDefinitionString::validate(const PruefKontext& kontext, const IMetaDataValidierung*) const {
   std::string_view text = kontext.getWert();
   std::string normalised;
   if (hasLineBreak(text)) {

@@ -28,7 +28,7 @@ class FormatDefinitionString final : public IFormatDefinition {
   /// presentation texts differ in number.
   FormatDefinitionString(const TabellenEnumerationBeschreibung& beschreibung, const ITableCache& tabellen);
 
-  PruefErgebnis validate(const PruefKontext& kontext, const IMetaDataValidierung* metadaten) const override;
+  PruefStatus validate(const PruefKontext& kontext, const IMetaDataValidierung* metadaten) const override;
   const boost::any& getParameter(std::string_view key) const override { return parameter_.get(key); }
   std::string getNullwert(const IMetaDataValidierung&, const DarstellungsInformation&) const override { return {}; }
   FormatTyp getTyp() const override { return FormatTyp::text; }

@@ -46,7 +46,7 @@ bool VordefinierterFeldtyp::hasScreenForm(const DarstellungsOptionen& optionen) 
           typName_ == feldtyp::kEinheitswertAktenzeichen);
 }
 
-FeldtypErgebnis VordefinierterFeldtyp::check(const PruefKontext& kontext) const {
+PruefErgebnis VordefinierterFeldtyp::check(const PruefKontext& kontext) const {
   const std::string_view wert = kontext.getWert();
   const IDefdatenSteuernummer* defdaten = kontext.getDefdatenSteuernummer();
   if (!hasScreenForm(*kontext.getDarstellungsOptionen())) return checkWert(wert, defdaten);
@@ -60,7 +60,7 @@ FeldtypErgebnis VordefinierterFeldtyp::check(const PruefKontext& kontext) const 
   return {.ergebnis = reportFormalErrorWithText(errorKeyOfType(typName_), intern.meldung, kontext), .geprueft = false};
 }
 
-FeldtypErgebnis VordefinierterFeldtyp::checkWert(std::string_view wert, const IDefdatenSteuernummer* defdaten) const {
+PruefErgebnis VordefinierterFeldtyp::checkWert(std::string_view wert, const IDefdatenSteuernummer* defdaten) const {
   return {.fehlerId = getFeldtypVerifier(typName_).check(wert, defdaten)};
 }
 
@@ -84,14 +84,14 @@ FormatDefinitionVordefiniert::FormatDefinitionVordefiniert(std::int32_t minLaeng
   parameter_.set(keys::kMaxLaenge, maxLaenge);
 }
 
-PruefErgebnis FormatDefinitionVordefiniert::validate(const PruefKontext& kontext, const IMetaDataValidierung*) const {
-  const FeldtypErgebnis result = feldtyp_.check(kontext);
+PruefStatus FormatDefinitionVordefiniert::validate(const PruefKontext& kontext, const IMetaDataValidierung*) const {
+  const PruefErgebnis result = feldtyp_.check(kontext);
   if (!result.geprueft) return result.ergebnis;
   if (result.fehlerId != FehlerIds::kValid) {
     const std::string_view key = errorKeyOf(result.fehlerId);
     return reportFormalErrorWithText(key, formalErrorTextByKey(key, result.fehlerId), kontext);
   }
-  if (feldtyp_.getTypName() != feldtyp::kEMail) return PruefErgebnis::gueltig;
+  if (feldtyp_.getTypName() != feldtyp::kEMail) return PruefStatus::gueltig;
   return checkLength(kontext.getWert(), minLaenge_, maxLaenge_, kontext);
 }
 

@@ -7,9 +7,9 @@
 
 namespace sivrelrules_54_0 {
 
-struct FeldtypErgebnis {
-  int fehlerId = 0;                                 ///< The verifier's answer, when geprueft.
-  PruefErgebnis ergebnis = PruefErgebnis::gueltig;  ///< What validate is to return, when not geprueft.
+struct PruefErgebnis {
+  int fehlerId = 0;                             ///< The verifier's answer, when geprueft.
+  PruefStatus ergebnis = PruefStatus::gueltig;  ///< What validate is to return, when not geprueft.
   /// False when the value could not be converted from its screen form. That has been reported.
   bool geprueft = true;
 };
@@ -23,8 +23,8 @@ class VordefinierterFeldtyp {
   const std::string& getTypName() const { return typName_; }
 
   /// Converts first, when the presentation gives tax numbers in their screen form.
-  FeldtypErgebnis check(const PruefKontext& kontext) const;
-  FeldtypErgebnis checkWert(std::string_view wert, const IDefdatenSteuernummer* defdaten) const;
+  PruefErgebnis check(const PruefKontext& kontext) const;
+  PruefErgebnis checkWert(std::string_view wert, const IDefdatenSteuernummer* defdaten) const;
   KonvertierungsErgebnis convert(std::string_view wert, const DarstellungsOptionen& optionen, bool toDisplay,
                                  const IDefdatenSteuernummer* defdaten) const;
   std::string_view getErrorKey(int fehlerId) const;
@@ -43,7 +43,7 @@ class FormatDefinitionVordefiniert final : public IFormatDefinition {
   explicit FormatDefinitionVordefiniert(const VordefiniertBeschreibung& beschreibung)
       : FormatDefinitionVordefiniert(beschreibung.minLaenge, beschreibung.maxLaenge, beschreibung.typName) {}
 
-  PruefErgebnis validate(const PruefKontext& kontext, const IMetaDataValidierung* metadaten) const override;
+  PruefStatus validate(const PruefKontext& kontext, const IMetaDataValidierung* metadaten) const override;
   const boost::any& getParameter(std::string_view key) const override { return parameter_.get(key); }
   std::string getNullwert(const IMetaDataValidierung&, const DarstellungsInformation&) const override { return {}; }
   FormatTyp getTyp() const override { return FormatTyp::vordefiniert; }

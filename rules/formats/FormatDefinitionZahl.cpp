@@ -139,7 +139,7 @@ Wording wordingOf(const Fault& fault, const ZahlBeschreibung& format) {
   return fixed ? *fixed : std::get<1>(fault.zahl)(format);
 }
 
-PruefErgebnis report(const Fault& fault, const ZahlBeschreibung& format, const PruefKontext& kontext) {
+PruefStatus report(const Fault& fault, const ZahlBeschreibung& format, const PruefKontext& kontext) {
   const DarstellungsOptionen& optionen = *kontext.getDarstellungsOptionen();
   const char separator = optionen.getDezimalTrenner();
   const Wording wording = wordingOf(fault, format);
@@ -194,7 +194,7 @@ FormatDefinitionZahl::FormatDefinitionZahl(const ZahlBeschreibung& beschreibung)
   parameter_.set(keys::kNachkommastellen, std::max(beschreibung.nachkommastellen, 0));
 }
 
-PruefErgebnis FormatDefinitionZahl::validate(const PruefKontext& kontext, const IMetaDataValidierung*) const {
+PruefStatus FormatDefinitionZahl::validate(const PruefKontext& kontext, const IMetaDataValidierung*) const {
   const std::string_view wert = kontext.getWert();
   const std::optional<Numeral> numeral = scan(wert, kontext.getDarstellungsOptionen()->isDezimalKomma() ? ',' : '.');
   if (!numeral) return report(kNoNumber, format_, kontext);
@@ -206,7 +206,7 @@ PruefErgebnis FormatDefinitionZahl::validate(const PruefKontext& kontext, const 
   if (const Fault* fault = findFault(*numeral, std::ssize(wert), format_)) return report(*fault, format_, kontext);
   if (minimum_ && RationalNumber(wert) < *minimum_) return report(kTooSmall, format_, kontext);
   if (maximum_ && RationalNumber(wert) > *maximum_) return report(kTooLarge, format_, kontext);
-  return PruefErgebnis::gueltig;
+  return PruefStatus::gueltig;
 }
 
 std::string FormatDefinitionZahl::getNullwert(const IMetaDataValidierung& metadaten,

@@ -15,7 +15,7 @@ class FormatDefinitionZahl final : public IFormatDefinition {
   /// Throws std::runtime_error when a bound is no number.
   explicit FormatDefinitionZahl(const ZahlBeschreibung& beschreibung);
 
-  PruefErgebnis validate(const PruefKontext& kontext, const IMetaDataValidierung* metadaten) const override;
+  PruefStatus validate(const PruefKontext& kontext, const IMetaDataValidierung* metadaten) const override;
   const boost::any& getParameter(std::string_view key) const override { return parameter_.get(key); }
   std::string getNullwert(const IMetaDataValidierung& metadaten,
                           const DarstellungsInformation& darstellung) const override;

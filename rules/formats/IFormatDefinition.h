@@ -21,7 +21,7 @@ class IFormatDefinition {
   virtual ~IFormatDefinition() = default;
 
   /// Reports the first test that the context's value fails. Throws only for faults of the rule set.
-  virtual PruefErgebnis validate(const PruefKontext& kontext, const IMetaDataValidierung* meta) const = 0;
+  virtual PruefStatus validate(const PruefKontext& kontext, const IMetaDataValidierung* meta) const = 0;
 
   /// Empty for a key that the format does not know.
   virtual const boost::any& getParameter(std::string_view key) const = 0;

@@ -49,7 +49,7 @@ class PruefKontext {
   const IDaten* metaDaten_;
 };
 
-enum class PruefErgebnis {
+enum class PruefStatus {
   gueltig = 0,
   formalerFehler = 1,
   testIDNummer = 2,  ///< An error too, but one whose value the rules still get to see.

@@ -8,8 +8,8 @@
 
 namespace sivrelrules_54_0 {
 
-PruefErgebnis checkLength(std::string_view text, std::int32_t minLaenge, std::int32_t maxLaenge,
-                          const PruefKontext& kontext) {
+PruefStatus checkLength(std::string_view text, std::int32_t minLaenge, std::int32_t maxLaenge,
+                        const PruefKontext& kontext) {
   const std::int32_t length = countUtf8CodePoints(text);
   if (length < minLaenge) {
     return reportCatalogueError(errorkey::kStringZuKurz, FormalError::kStringZuKurz, kontext,
@@ -19,7 +19,7 @@ PruefErgebnis checkLength(std::string_view text, std::int32_t minLaenge, std::in
     return reportCatalogueError(errorkey::kStringZuLang, FormalError::kStringZuLang, kontext,
                                 {{"<maxLength>", concat(maxLaenge)}});
   }
-  return PruefErgebnis::gueltig;
+  return PruefStatus::gueltig;
 }
 
 int compareIgnoringCase(std::string_view a, std::string_view b) { return compareResult(toUpper(a), toUpper(b)); }

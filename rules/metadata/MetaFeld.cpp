@@ -262,7 +262,7 @@ std::optional<std::string> MetaFeld::findFehler(std::string_view wert, const IId
   const DatenImpl daten;
   ErgebnisFacade ergebnis;
   const PruefKontext kontext(wert, &identifier, &ergebnis, false, &optionen, defdaten, &logger, &daten);
-  if (element_.format->validate(kontext, app_.getMetaDataValidierung()) != PruefErgebnis::formalerFehler)
+  if (element_.format->validate(kontext, app_.getMetaDataValidierung()) != PruefStatus::formalerFehler)
     return std::nullopt;
   return ergebnis.getEntries().at(0).message;
 }

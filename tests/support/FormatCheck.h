@@ -36,7 +36,7 @@ class FormatCheck {
                        const MetaDatenartVZApp& meta = testRuleSet())
       : format(createFormatDefinition(beschreibung, meta)), optionen_(',', darstellungOf(optionen), 2024) {}
 
-  PruefErgebnis validate(std::string_view wert, FakeErgebnis& ergebnis, bool suppressed = false) const {
+  PruefStatus validate(std::string_view wert, FakeErgebnis& ergebnis, bool suppressed = false) const {
     const RtExternalIdentifier identifier = identifierOf("/F");
     const ValidationLogger logger(nullptr);
     const FakeDaten daten;
@@ -48,7 +48,7 @@ class FormatCheck {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.wert);
       FakeErgebnis ergebnis;
-      EXPECT_EQ(validate(c.wert, ergebnis) == PruefErgebnis::gueltig, c.key.empty());
+      EXPECT_EQ(validate(c.wert, ergebnis) == PruefStatus::gueltig, c.key.empty());
       EXPECT_EQ(join(ergebnis.keys(), " "), c.key);
       for (const Finding& finding : ergebnis.findings) {
         EXPECT_THAT(finding.message, testing::HasSubstr(std::string(c.message)));

@@ -55,8 +55,7 @@ void FormatDefinitionDatum::setParameter(std::string_view feldtyp, std::string_v
   parameter_.set(keys::kMaxLaenge, laenge);
 }
 
-PruefErgebnis FormatDefinitionDatum::validate(const PruefKontext& kontext,
-                                              const IMetaDataValidierung* metadaten) const {
+PruefStatus FormatDefinitionDatum::validate(const PruefKontext& kontext, const IMetaDataValidierung* metadaten) const {
   if (kontext.getLogger()->isDebugEnabled()) kontext.getLogger()->debug("Validiere Datum <###> .");
 
   const DarstellungsOptionen& optionen = *kontext.getDarstellungsOptionen();
@@ -78,7 +77,7 @@ PruefErgebnis FormatDefinitionDatum::validate(const PruefKontext& kontext,
   if (const Id id = pruefeAlter(*zeitpunkt, Id::kDatumVor1900, Id::kDatumVor1583)) {
     return meldeDatumFehler(kontext, errorkey::kDatumFalsch, id, maske);
   }
-  return PruefErgebnis::gueltig;
+  return PruefStatus::gueltig;
 }
 
 FormalError FormatDefinitionDatum::pruefeAlter(DateTime datum, FormalError vor1900, FormalError vor1583) const {
@@ -94,8 +93,8 @@ std::string FormatDefinitionDatum::meldungsMaske(std::string_view maske) {
   return text;
 }
 
-PruefErgebnis FormatDefinitionDatum::meldeDatumFehler(const PruefKontext& kontext, std::string_view errorKey,
-                                                      std::int32_t id, std::string_view maske, Placeholders teile) {
+PruefStatus FormatDefinitionDatum::meldeDatumFehler(const PruefKontext& kontext, std::string_view errorKey,
+                                                    std::int32_t id, std::string_view maske, Placeholders teile) {
   // A text is about a date or about a range, so it has only one of the two.
   const std::string shown = meldungsMaske(maske);
   const std::string text =
@@ -103,8 +102,8 @@ PruefErgebnis FormatDefinitionDatum::meldeDatumFehler(const PruefKontext& kontex
   return reportFormalErrorWithText(errorKey, fillPlaceholders(text, teile), kontext);
 }
 
-PruefErgebnis FormatDefinitionDatum::meldeUngueltigesDatum(const PruefKontext& kontext, const DatumMitFormat& datum,
-                                                           std::string_view maske, Stelle stelle) const {
+PruefStatus FormatDefinitionDatum::meldeUngueltigesDatum(const PruefKontext& kontext, const DatumMitFormat& datum,
+                                                         std::string_view maske, Stelle stelle) const {
   const Wording& wording = kWordings[static_cast<int>(stelle)];
   if (!istZerlegbar(datum)) return meldeDatumFehler(kontext, wording.errorKey, wording.format, maske);
 

@@ -15,7 +15,7 @@ class FormatDefinitionDatum : public IFormatDefinition {
  public:
   explicit FormatDefinitionDatum(const DatumBeschreibung& beschreibung);
 
-  PruefErgebnis validate(const PruefKontext& kontext, const IMetaDataValidierung* metadaten) const override;
+  PruefStatus validate(const PruefKontext& kontext, const IMetaDataValidierung* metadaten) const override;
   const boost::any& getParameter(std::string_view key) const override { return parameter_.get(key); }
   std::string getNullwert(const IMetaDataValidierung&, const DarstellungsInformation&) const override { return {}; }
   FormatTyp getTyp() const override { return FormatTyp::datum; }
@@ -35,11 +35,11 @@ class FormatDefinitionDatum : public IFormatDefinition {
   static std::string meldungsMaske(std::string_view maske);
 
   /// Reports a catalogue text. `maske` is the presented mask of the whole value, date or range.
-  static PruefErgebnis meldeDatumFehler(const PruefKontext& kontext, std::string_view errorKey, std::int32_t id,
-                                        std::string_view maske, Placeholders teile = {});
+  static PruefStatus meldeDatumFehler(const PruefKontext& kontext, std::string_view errorKey, std::int32_t id,
+                                      std::string_view maske, Placeholders teile = {});
   /// Reports why a text that failed the strict parse is no date.
-  PruefErgebnis meldeUngueltigesDatum(const PruefKontext& kontext, const DatumMitFormat& datum, std::string_view maske,
-                                      Stelle stelle) const;
+  PruefStatus meldeUngueltigesDatum(const PruefKontext& kontext, const DatumMitFormat& datum, std::string_view maske,
+                                    Stelle stelle) const;
 
   /// `vor1900` or `vor1583` when the date is earlier than the format allows, else no error.
   FormalError pruefeAlter(DateTime datum, FormalError vor1900, FormalError vor1583) const;

@@ -15,8 +15,8 @@ FormatDefinitionDatumBereich::FormatDefinitionDatumBereich(const DatumBereichBes
   setParameter("DatumBereich", maske, static_cast<std::int32_t>(maske.size()));
 }
 
-PruefErgebnis FormatDefinitionDatumBereich::validate(const PruefKontext& kontext,
-                                                     const IMetaDataValidierung* metadaten) const {
+PruefStatus FormatDefinitionDatumBereich::validate(const PruefKontext& kontext,
+                                                   const IMetaDataValidierung* metadaten) const {
   const std::string_view wert = kontext.getWert();
   const DarstellungsOptionen& optionen = *kontext.getDarstellungsOptionen();
   const std::string maske = optionen.toDarstellungsMaske(getDatumFormat());
@@ -44,7 +44,7 @@ PruefErgebnis FormatDefinitionDatumBereich::validate(const PruefKontext& kontext
   if (const FormalError id = pruefeAlter(*start, FormalError::kBereichVor1900, FormalError::kBereichVor1583)) {
     return melde(errorkey::kDatumBereichDatumFalsch, id);
   }
-  return PruefErgebnis::gueltig;
+  return PruefStatus::gueltig;
 }
 
 std::string FormatDefinitionDatumBereich::convert(std::string_view wert, const DarstellungsOptionen& optionen,

@@ -9,7 +9,7 @@ class FormatDefinitionDatumBereich final : public FormatDefinitionDatum {
  public:
   explicit FormatDefinitionDatumBereich(const DatumBereichBeschreibung& beschreibung);
 
-  PruefErgebnis validate(const PruefKontext& kontext, const IMetaDataValidierung* metadaten) const override;
+  PruefStatus validate(const PruefKontext& kontext, const IMetaDataValidierung* metadaten) const override;
   FormatTyp getTyp() const override { return FormatTyp::datumBereich; }
   std::string convert(std::string_view wert, const DarstellungsOptionen& optionen, bool toDisplay,
                       const IDefdatenSteuernummer* defdaten) const override;

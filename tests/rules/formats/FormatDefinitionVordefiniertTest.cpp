@@ -44,8 +44,8 @@ TEST(PredefinedType, TellsATestNumberApartAlsoWhenErrorsAreSuppressed) {
   check.expect({{"86095742719"}, {"02476291358", "testIDNummer", "nur für den Testbetrieb"}});
 
   FakeErgebnis ergebnis;
-  EXPECT_EQ(check.validate("02476291358", ergebnis, /*suppressed=*/true), PruefErgebnis::testIDNummer);
-  EXPECT_EQ(check.validate("86095742718", ergebnis, /*suppressed=*/true), PruefErgebnis::formalerFehler);
+  EXPECT_EQ(check.validate("02476291358", ergebnis, /*suppressed=*/true), PruefStatus::testIDNummer);
+  EXPECT_EQ(check.validate("86095742718", ergebnis, /*suppressed=*/true), PruefStatus::formalerFehler);
   EXPECT_THAT(ergebnis.findings, testing::IsEmpty());
 }
 
