@@ -139,4 +139,10 @@ auto requestService(Arguments... arguments) {
   return factory ? factory(arguments...) : nullptr;
 }
 
+/// Writes a line to the host's logger, if there is one and it wants the level.
+inline void logToHost(LogLevel level, std::string_view line) {
+  IHostLogger* logger = requestService<IHostLogger>();
+  if (logger && logger->isEnabled(level)) logger->write(level, line);
+}
+
 }  // namespace norv::plugin2::iface

@@ -15,10 +15,7 @@ bool FormatFixationExternalClass::exportDataField(FormatState& state, std::strin
     exportVariablen.setStringVariable(variableName, std::string(prefix) + field->getWertText());
     return true;
   }
-  auto* logger = optional ? nullptr : plugin2::iface::requestService<plugin2::iface::IHostLogger>();
-  if (logger && logger->isEnabled(LogLevel::warning)) {
-    logger->write(LogLevel::warning, "Das Feld " + std::string(path) + " fehlt in den Druckdaten");
-  }
+  if (!optional) logToHost(LogLevel::warning, "Das Feld " + std::string(path) + " fehlt in den Druckdaten");
   return false;
 }
 
