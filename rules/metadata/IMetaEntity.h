@@ -15,6 +15,8 @@ namespace sivrelrules_54_0 {
 
 class DarstellungsInformation;
 class IDefdatenSteuernummer;
+class IMetaContainer;
+class IMetaFeld;
 
 /// Answers questions about a declaration, container or field by key; MetaKeys.h has the keys and typed ways to ask.
 /// Read-only once built, so any number of threads may ask at once.
@@ -37,6 +39,10 @@ class IMetaDatenartVZApp : public IMetaEntity {
  public:
   /// For the keys that need parameters; any other gives a copy of getWert.
   virtual boost::any getWertParams(std::string_view key, const MetaParameter& parameter) const = 0;
+
+  /// What getWertParams answers for "MetaFeld" and "MetaContainer", or null. Overrides may answer without allocating.
+  virtual const IMetaFeld* getMetaFeld(std::string_view name) const;
+  virtual const IMetaContainer* getMetaContainer(std::string_view pfad) const;
 };
 
 class IMetaContainer : public IMetaEntity {

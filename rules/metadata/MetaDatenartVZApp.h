@@ -47,9 +47,9 @@ class MetaDatenartVZApp : public IMetaDatenartVZApp {
   const IMetaDataValidierung* getMetaDataValidierung() const { return validierung_.get(); }
 
   // Each gives null when there is none.
-  const MetaContainer* getMetaContainer(std::string_view pfad) const;
+  const MetaContainer* getMetaContainer(std::string_view pfad) const override;
   /// By path if the name begins with "/", otherwise by unique name.
-  const MetaFeld* getMetaFeld(std::string_view name) const;
+  const MetaFeld* getMetaFeld(std::string_view name) const override;
   const MetaFeld* getMetaFeldByPfad(std::string_view pfad) const;
   const MetaFeld* getMetaFeldByUniqueName(std::string_view name) const;
   const MetaFeld* getMetaFeldByIndex(std::int32_t index) const;

@@ -135,12 +135,12 @@ const Entity* findEntity(const IMetaDatenartVZApp& meta, MetaKey<const Entity*> 
 
 /// The field with this path or unique name, or null.
 inline const IMetaFeld* findFeld(const IMetaDatenartVZApp& meta, std::string_view name) {
-  return findEntity(meta, keys::kMetaFeld, name);
+  return meta.getMetaFeld(name);
 }
 
 /// The container with this path, or null.
 inline const IMetaContainer* findContainer(const IMetaDatenartVZApp& meta, std::string_view pfad) {
-  return findEntity(meta, keys::kMetaContainer, pfad);
+  return meta.getMetaContainer(pfad);
 }
 
 /// Whether the entity carries the annotation, whatever its text.
