@@ -279,8 +279,9 @@ std::optional<std::u16string> utf8ToUtf16(std::string_view text) {
 }
 
 std::optional<std::string> utf16ToUtf8(std::u16string_view text) {
-  std::string out;
-  for (std::size_t at = 0; at < text.size(); ++at) {
+  const auto asciiEnd = std::find_if(text.begin(), text.end(), [](char16_t unit) { return unit >= 0x80; });
+  std::string out(text.begin(), asciiEnd);
+  for (std::size_t at = out.size(); at < text.size(); ++at) {
     char32_t code = text[at];
     if (isHighSurrogate(code) && at + 1 < text.size() && isLowSurrogate(text[at + 1])) {
       const char32_t low = text[++at] - kFirstLowSurrogate;
