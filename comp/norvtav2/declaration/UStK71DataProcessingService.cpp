@@ -3,6 +3,8 @@
 #include "comp/norvtav2/NutzdatenReading.h"
 #include "comp/norvtav2/NutzdatenWriting.h"
 #include "comp/norvtav2/declaration/UStK71ProcessingSteps.h"
+#include "comp/norvtav2/print/PrintUtils.h"
+#include "comp/norvtav2/print/UStK71PrintClasses.h"
 #include "rules/metadata/MetaKeys.h"
 
 namespace norv::ustk71 {
@@ -52,8 +54,20 @@ ResultCode UStK71DataProcessingService::write(iface::IDataObject& data) {
   return code;
 }
 
-ResultCode UStK71DataProcessingService::print(iface::IDataObject&, const iface::ITaxFunctions*, iface::IPdfRenderer&) {
-  return NORV_GLOBAL_FUNKTION_NICHT_UNTERSTUETZT;
+ResultCode UStK71DataProcessingService::print(iface::IDataObject& data, const iface::ITaxFunctions* taxFunctions,
+                                              iface::IPdfRenderer& renderer) {
+  std::string templateText;
+  if (!tav2::PrintUtils::getPageDescription(getHost(), printTemplate_, templateText))
+    return NORV_PRINT_DRUCKVORLAGE_NICHT_GEFUNDEN;
+  print2::ObjectFactory factory;
+  registerPrintClasses(factory);
+  return tav2::PrintUtils::createPdf({.data = data,
+                                      .renderer = renderer,
+                                      .factory = factory,
+                                      .taxFunctions = taxFunctions,
+                                      .options = getProcessingInfo().getOptions(),
+                                      .templateText = templateText,
+                                      .validator = &validator_});
 }
 
 }  // namespace norv::ustk71

@@ -28,7 +28,7 @@ class UStK71DataProcessingService final : public tav2::SivrelDataProcessingServi
 
  private:
   const rules::IERValidator& validator_;
-  [[maybe_unused]] tav2::EmbeddedDocument printTemplate_;
+  tav2::EmbeddedDocument printTemplate_;
 };
 
 }  // namespace norv::ustk71

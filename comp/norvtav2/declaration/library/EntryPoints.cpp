@@ -12,6 +12,7 @@
 #include "embedded/DeclarationSchema.h"
 #include "embedded/EnvelopeSchema.h"
 #include "embedded/PayloadSchema.h"
+#include "embedded/PrintTemplate.h"
 #include "generated/ERValidator_norv_k71_2024.h"
 #include "host/include/PluginRegistration.h"
 #include "util/Conversions.h"
@@ -30,7 +31,7 @@ constexpr std::string_view kPackageLabel = "K71_2024_Label_7.0_zu_4.0_v2";
 
 constexpr std::string_view kPrintTemplateName = "2024_k71.xml";
 constexpr std::string_view kPrintTemplateLabel = "7.0";
-constexpr tav2::EmbeddedDocument kPrintTemplate;
+constexpr tav2::EmbeddedDocument kPrintTemplate{embedded::kPrintTemplate, embedded::kPrintTemplateSize};
 
 constexpr const char* kRootSchemaName = "sivrel11_K71_2024_extern.xsd";
 constexpr const char* kSchemaLabel = "USt (7.0-43.2-1)";
