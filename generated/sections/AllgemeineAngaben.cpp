@@ -87,11 +87,11 @@ void R_norv_k71_2024::mvk_USt_30675(RuntimeController& controller, const IndexVe
           "Es müssen die vollständigen Adressdaten des Unternehmers, bestehend aus Straße, Postleitzahl und Ort, "
           "angegeben werden.",
   };
-  rule.check(controller,
-             [](const Position& at) {  // The first test follows from the second: a house number alone is no error here.
-               return at.anyFieldFilled(E3001101, E3001203, E3001204, E3001205, E3001206, E3001207) &&
-                      at.partiallyFilled(E3001101, E3001206, E3001207);
-             });
+  rule.check(controller, [](const Position& at) {
+    // The first test follows from the second: a house number alone is no error here.
+    return at.anyFieldFilled(E3001101, E3001203, E3001204, E3001205, E3001206, E3001207) &&
+           at.partiallyFilled(E3001101, E3001206, E3001207);
+  });
 }
 
 void R_norv_k71_2024::mvk_USt_30097(RuntimeController& controller, const IndexVector&) const {
@@ -183,7 +183,8 @@ void R_norv_k71_2024::mvk_USt_30081(RuntimeController& controller, const IndexVe
           "Bei der Dauer der Unternehmereigenschaft wurde ein 2. Zeitraum angegeben, dessen Beginn vor dem Ende des 1. "
           "angegebenen Zeitraums liegt.",
   };
-  rule.check(controller, [](const Position& at) {  // The second period may begin on the day on which the first ends.
+  rule.check(controller, [](const Position& at) {
+    // The second period may begin on the day on which the first ends.
     return at.allFieldsFilled(E3001501, E3001401) && at.startDate(E3001501) < at.endDate(E3001401);
   });
 }

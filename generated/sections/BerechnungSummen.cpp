@@ -202,11 +202,11 @@ void R_norv_k71_2024::mvk_USt_30636(RuntimeController& controller, const IndexVe
           "entrichtenden Umsatzsteuer stimmt nicht mit der Differenz der Beträge aus den Zeilen 115 und 116 des "
           "Hauptvordrucks der Umsatzsteuer (Vordruck USt 2 A) überein.",
   };
-  rule.check(controller,
-             [](const Position& at) {  // Unlike the other lines of the computation, this one may be off by ten euros.
-               return at.allFieldsFilled(E3011101) && at.anyFieldFilled(E3010601, E3010602) &&
-                      differByMoreThan10(at.number(E3011101), at.number(E3010601) - at.number(E3010602));
-             });
+  rule.check(controller, [](const Position& at) {
+    // Unlike the other lines of the computation, this one may be off by ten euros.
+    return at.allFieldsFilled(E3011101) && at.anyFieldFilled(E3010601, E3010602) &&
+           differByMoreThan10(at.number(E3011101), at.number(E3010601) - at.number(E3010602));
+  });
 }
 
 void R_norv_k71_2024::mvk_USt_30910(RuntimeController& controller, const IndexVector&) const {

@@ -289,7 +289,8 @@ void R_norv_k71_2024::mvk_USt_2019_30946(RuntimeController& controller, const In
           "vorgenommen. Sofern die Freigrenze von 4.000 € für die Vereinfachungsregelung nach Abschnitt 24.6 UStAE in "
           "Anspruch genommen wird, sind diese Eintragungen ausschließlich in Zeile 34 vorzunehmen.",
   };
-  rule.check(controller, [](const Position& at) {  // A total of exactly 4000 is still within the limit.
+  rule.check(controller, [](const Position& at) {
+    // A total of exactly 4000 is still within the limit.
     return at.allFieldsFilled(E3005005, E3005801) && at.sum(E3005005, E3005801) <= 4000;
   });
 }
