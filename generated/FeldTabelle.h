@@ -7,9 +7,6 @@
 
 namespace norv_k71_2024 {
 
-/// One constant for each row of Felder.inc, named as the field is: `felder::E3009401`, `felder::StNr`.
-namespace felder {
-
 template <int number>
 inline constexpr char kDigits[] = {'0' + number / 100, '0' + number / 10 % 10, '0' + number % 10, '\0'};
 
@@ -19,19 +16,13 @@ inline constexpr sivrelrules_54_0::SbKzZeile kKennzahl[1] = {{.sbKz = "11", .zwe
 
 inline constexpr sivrelrules_54_0::Annotation kUnfillable[] = {{.key = "VETRIX_TDG_UNFILLABLE_OK"}};
 
-#define FELD(name, line, formatName, container, ...)                                  \
-  inline constexpr sivrelrules_54_0::FeldTabelle name{.uniqueName = #name,            \
-                                                      .pfad = container "/" #name,    \
-                                                      .format = &formate::formatName, \
-                                                      .vordruckZeilennummer = line,   \
-                                                      __VA_ARGS__};
-#include "generated/Felder.inc"
-#undef FELD
-
-}  // namespace felder
-
 inline constexpr sivrelrules_54_0::FeldTabelle kFeldTabelle[] = {
-#define FELD(name, ...) felder::name,
+#define FELD(name, line, formatName, container, ...) \
+  {.uniqueName = #name,                              \
+   .pfad = container "/" #name,                      \
+   .format = &formate::formatName,                   \
+   .vordruckZeilennummer = line,                     \
+   __VA_ARGS__},
 #include "generated/Felder.inc"
 #undef FELD
 };

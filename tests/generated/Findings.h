@@ -49,7 +49,8 @@ inline Declaration changed(Declaration declaration, std::string_view changes) {
     if (change.front() == '-') {
       declaration.clear(change.substr(1));
     } else {
-      declaration.set(change.substr(0, equals), equals == change.npos ? sampleValue(change) : change.substr(equals + 1));
+      declaration.set(change.substr(0, equals),
+                      equals == change.npos ? sampleValue(change) : change.substr(equals + 1));
     }
   }
   return declaration;
@@ -76,10 +77,13 @@ struct Validation {
     Texts all;
     for (const Finding& finding : findings(declaration)) {
       const std::size_t bracket = finding.field.find('[');
-      all.push_back(concat(finding.severity == Severity::error ? "" : finding.severity == Severity::hint ? "hint " : "info ",
-                           finding.origin == "formalePruefung" ? "formal" : finding.key, ' ',
-                           finding.field.substr(finding.field.rfind('/') + 1),
-                           bracket == std::string::npos ? "" : finding.field.substr(bracket, finding.field.find(']') + 1 - bracket)));
+      all.push_back(concat(
+          finding.severity == Severity::error  ? ""
+          : finding.severity == Severity::hint ? "hint "
+                                               : "info ",
+          finding.origin == "formalePruefung" ? "formal" : finding.key, ' ',
+          finding.field.substr(finding.field.rfind('/') + 1),
+          bracket == std::string::npos ? "" : finding.field.substr(bracket, finding.field.find(']') + 1 - bracket)));
     }
     return all;
   }

@@ -33,20 +33,17 @@ const std::string kUSt2AErrors =
 const std::string kUNErrors =
     "30610_UN 30612_UN 30613_UN 30614_UN 30615_UN 30616_UN 30617_UN 30674_UN 30680_UN 30685_UN 30686_UN 30348_UN "
     "30418_UN 30950_UN ";
-const std::string kFVErrors =
-    "2020_31002_FV 2020_31003_FV 2020_31004_FV 2020_31000_FV ";
+const std::string kFVErrors = "2020_31002_FV 2020_31003_FV 2020_31004_FV 2020_31000_FV ";
 const std::string kVorsatzErrors =
     "Vorsatzdaten_ID_nicht_erlaubt Vorsatzdaten_IDEhefrau_nicht_erlaubt Vorsatzdaten_Zeitraum_VZ "
     "Vorsatzdaten_OrdNrArt_NeuaufnahmeStNr Vorsatzdaten_OrdNrArt_Steuernummer "
     "Rueckuebermittlung_Bescheid_nicht_gewuenscht ";
-const std::string kRootHints =
-    "30089 ";
+const std::string kRootHints = "30089 ";
 const std::string kUSt2AHints =
     "2024_30002 30097 30676 2019_30098 2020_30937 2021_30945 30916 2019_30946 30807 30810 30811 2021_30941 2024_30815 "
     "2024_30948 2024_30949 2024_30951 2022_30312 2021_30943 30925 30926 30927 30928 30929 30930 30932 30931 30933 "
     "30934 30935 30936 ";
-const std::string kUNHints =
-    "30684_UN ";
+const std::string kUNHints = "30684_UN ";
 
 // Reads the timing lines, which give the index in brackets unless it is 1. That of the root list is 0.
 Texts rulesRun(const Declaration& declaration, Regelart regelart) {
@@ -74,11 +71,13 @@ Texts inOrder(const std::string& root, const std::string& sections) {
 
 TEST(RuleDriver, RunsTheRulesOfTheRequestedKindInTheirOrder) {
   const Declaration full = fullDeclaration();
-  EXPECT_EQ(rulesRun(full, Regelart::fehler), inOrder(kRootErrors, kUSt2AErrors + kUNErrors + kFVErrors + kVorsatzErrors));
+  EXPECT_EQ(rulesRun(full, Regelart::fehler),
+            inOrder(kRootErrors, kUSt2AErrors + kUNErrors + kFVErrors + kVorsatzErrors));
   EXPECT_EQ(rulesRun(full, Regelart::hinweise), inOrder(kRootHints, kUSt2AHints + kUNHints));
   EXPECT_EQ(rulesRun(full, Regelart::keine), Texts());
   EXPECT_EQ(rulesRun(full, Regelart::alle),
-            inOrder(kRootErrors + kRootHints, kUSt2AErrors + kUSt2AHints + kUNErrors + kUNHints + kFVErrors + kVorsatzErrors));
+            inOrder(kRootErrors + kRootHints,
+                    kUSt2AErrors + kUSt2AHints + kUNErrors + kUNHints + kFVErrors + kVorsatzErrors));
   EXPECT_THAT([&] { rulesRun(full, static_cast<Regelart>(4)); },
               testing::ThrowsMessage<std::runtime_error>("Regelart 4 wird nicht unterstuetzt."));
 }
@@ -103,7 +102,8 @@ TEST(RuleDriver, AsksAnEmptyDeclarationForWhatEveryDeclarationNeeds) {
 // No rule of the declaration throws for values that passed the formal check, so this takes one of its own.
 template <class Exception>
 std::vector<Finding> findingsOfRuleThatThrowsInTheThirdRepetition(const Exception& exception) {
-  static constexpr Rule rule{.id = "/FV/Probe", .severity = Severity::hint, .number = "1", .field = fields::E3300204, .message = "Zwei"};
+  static constexpr Rule rule{
+      .id = "/FV/Probe", .severity = Severity::hint, .number = "1", .field = fields::E3300204, .message = "Zwei"};
   const struct Rules : IValidatorIntern {
     explicit Rules(const Exception& exception) : exception(exception) {}
     void prepare(RuntimeController&) const override {}
@@ -123,10 +123,11 @@ std::vector<Finding> findingsOfRuleThatThrowsInTheThirdRepetition(const Exceptio
 }
 
 TEST(RuleFrame, TurnsARuntimeErrorIntoAFindingAndLetsOtherExceptionsEndTheRun) {
-  EXPECT_THAT(findingsOfRuleThatThrowsInTheThirdRepetition(std::range_error("zu gross")),
-              ElementsAre(Finding{Severity::hint, "/FV/Probe", "1", "/FV/Aufst_aller_vertr_Unt/Einz[2]/E3300204", "Zwei"},
-                          Finding{Severity::hint, "/FV/Probe", "1", "/FV/Aufst_aller_vertr_Unt/Einz/E3300204",
-                                  "Es trat ein Fehler beim Auswerten der Datenprüfung auf: zu gross"}));
+  EXPECT_THAT(
+      findingsOfRuleThatThrowsInTheThirdRepetition(std::range_error("zu gross")),
+      ElementsAre(Finding{Severity::hint, "/FV/Probe", "1", "/FV/Aufst_aller_vertr_Unt/Einz[2]/E3300204", "Zwei"},
+                  Finding{Severity::hint, "/FV/Probe", "1", "/FV/Aufst_aller_vertr_Unt/Einz/E3300204",
+                          "Es trat ein Fehler beim Auswerten der Datenprüfung auf: zu gross"}));
   EXPECT_THROW(findingsOfRuleThatThrowsInTheThirdRepetition(std::invalid_argument("falsch")), std::invalid_argument);
 }
 

@@ -31,7 +31,8 @@ Texts fieldsThatTurn(std::string_view finding, std::string_view given, std::stri
   Texts fields;
   for (const FeldTabelle& row : kFeldTabelle) {
     const std::string field(row.uniqueName);
-    const bool isSigned = row.format == &formate::kEuro || row.format == &formate::kEuroCent || row.format == &formate::kEuroBis22000;
+    const bool isSigned =
+        row.format == &formate::kEuro || row.format == &formate::kEuroCent || row.format == &formate::kEuroBis22000;
     if (declaration.has(field)) continue;
     const std::string value = concat(isSigned ? sign : "", sampleValue(field));
     if (fires(finding, Declaration(declaration).set(field, value)) != firesBefore) fields.push_back(field);
@@ -113,7 +114,8 @@ TEST(RuleFields, ATotalIsExactlyTheSumOfItsTerms) {
       {"E3102904", "30354", "30404", "30801", "E3102805"},
       {"E3102401", "30356", "30406", "30802", "E3101702 E3102302 E3102304"},
       {"E3102601", "30358", "30408", "30803", "E3102206 E3102308 E3102504"},
-      {"E3006901", "30317", "30367", "30901", "E3006201 E3006301 E3006401 E3006503 E3006502 E3006601 E3006701 E3006801"},
+      {"E3006901", "30317", "30367", "30901",
+       "E3006201 E3006301 E3006401 E3006503 E3006502 E3006601 E3006701 E3006801"},
       {"E3008901", "30321", "30371", "30902", "E3008701 E3008801 E3008803"},
       {"E3008902", "30331", "30381", "30903", "E3008702 E3008802 E3008804"},
       {"E3009801", "30630", "30912", "30905", "E3009201 E3009401 E3009602 E3009501 E3009502"},
@@ -204,7 +206,8 @@ TEST(RuleFields, ADeclarationNeedsItsBasics) {
   expectSilencedBy("30094 E3001101", "", "E3001101 E3001206 E3001207 E3001403 E3001404");
   expectRaisedBy("30449 E3002301", "",
                  "E3000601 E3001701 E3001401 E3001402 E3001501 E3001801 E3002201 E3002203 E3011101 E3011401");
-  expectSilencedBy("30449 E3002301", "E3000601",
+  expectSilencedBy(
+      "30449 E3002301", "E3000601",
       "E3002301 E3002401 E3003303 E3003405 E3003505 E3004401 E3003703 E3003803 E3002801 E3002901 E3003001 E3005001 "
       "E3005002 E3005201 E3005005 E3005006 E3005801 E3102901 E3005901 E3006201 E3006301 E3006401 E3006503 E3006502 "
       "E3006601 E3006701 E3006801 E3007001 E3007301 E3007601 E3008501 E3008601 E3008901 E3008902 E3010301 E3010401 "

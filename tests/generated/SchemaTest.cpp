@@ -104,17 +104,18 @@ TEST_F(Schema, AcceptsAllFieldsInTheWritersOrder) {
 }
 
 TEST_F(Schema, LimitsRepetitions) {
-  const auto repeated = [](const FeldTabelle& feld, int count) {
+  const auto repeated = [](std::string_view name, int count) {
+    const FeldTabelle& feld = *std::ranges::find(kFeldTabelle, name, &FeldTabelle::uniqueName);
     Werte werte;
     for (int i = 1; i <= count; ++i)
       werte.emplace_back(concat(parentPath(feld.pfad), '[', i, "]/", feld.uniqueName), "a");
     return written(werte);
   };
-  for (const FeldTabelle& feld : {felder::E3007401, felder::E3300201}) {
+  for (const char* feld : {"E3007401", "E3300201"}) {
     EXPECT_TRUE(accepts(repeated(feld, 99)));
     EXPECT_FALSE(accepts(repeated(feld, 100)));
   }
-  EXPECT_FALSE(accepts(repeated(felder::E3000901, 2)));
+  EXPECT_FALSE(accepts(repeated("E3000901", 2)));
 }
 
 }  // namespace
