@@ -54,9 +54,8 @@ void MetaContainer::setParent(const MetaContainer* parent, Index maxOccurs) {
 
 void MetaContainer::addFeld(const MetaFeld& feld) {
   felder_.push_back(&feld);
-  const auto namesFeld = [&feld](const std::string& name) {
-    return name == feld.getName() || name == feld.getElement().pfadName;
-  };
+  const std::string_view pfad = feld.getElement().pfadName;
+  const auto namesFeld = [pfad](const std::string& name) { return name == lastPathElement(pfad) || name == pfad; };
   if (std::ranges::any_of(indexFeldNamen_, namesFeld)) {
     indexFelder_.push_back(&feld);
     element_.indexFelder.push_back(&feld.getElement());

@@ -42,6 +42,25 @@ const FormatDefinitionString* asTextFormat(const IFormatDefinition* format) {
   return dynamic_cast<const FormatDefinitionString*>(format);
 }
 
+/// Stores the answers in which a field differs from its format; getWert asks the format for the rest.
+void setFormatKeys(MetaEntity& entity, const IFormatDefinition& format) {
+  const auto& feldtyp = boost::any_cast<const std::string&>(format.getParameter(kFeldtyp));
+  if (feldtyp == "Enumeration") {
+    const auto& werte = boost::any_cast<const std::vector<std::string>&>(format.getParameter(kEnumerationWerte));
+    std::vector<int> laengen(werte.size());
+    std::ranges::transform(werte, laengen.begin(), countUtf8CodePoints);
+    entity.set(kMinLaenge, laengen.empty() ? 0 : std::ranges::min(laengen));
+    entity.set(kMaxLaenge, laengen.empty() ? 0 : std::ranges::max(laengen));
+    entity.set(kFehlertext, asTextFormat(&format)->getFehlertext());
+    return;
+  }
+  entity.set(kEnumerationCategoryValues, std::map<std::string, TextMap>());
+  if (feldtyp == "String") {
+    entity.set(kMinLaenge, asTextFormat(&format)->getMinLaenge());
+    entity.set(kMaxLaenge, asTextFormat(&format)->getMaxLaenge());
+  }
+}
+
 SbKzMap toSbKzMap(std::span<const SbKzZeile> zeilen, const IndexVector& maxIndices) {
   SbKzMap map;
   for (const SbKzZeile& zeile : zeilen) {
@@ -67,57 +86,13 @@ const IDefdatenSteuernummer* asDefdaten(const boost::any& parameter) {
 
 MetaFeld::MetaFeld(const MetaDatenartVZApp& app, const FeldTabelle& zeile, std::int32_t index,
                    const IFormatDefinition& format)
-    : app_(app), zeile_(zeile), entity_(feldKeys()) {
+    : app_(app), zeile_(zeile), index_(index) {
   element_.name = zeile.uniqueName;
   element_.pfadName = zeile.pfad;
   element_.feld = this;
   element_.format = &format;
   element_.indexFeld = zeile.indexField;
   element_.explicitlyMandatory = zeile.explicitlyMandatory;
-
-  entity_.set(kName, lastPathElement(zeile.pfad));
-  entity_.set(kUniqueName, zeile.uniqueName);
-  entity_.set(kPfadName, zeile.pfad);
-  entity_.set(kMaxZeile, zeile.maxZeile);
-  entity_.set(kValidierung, index);
-  entity_.set(kDezimalTrenner, metaValue(app, kDezimaltrenner));
-  entity_.set(kFormatKennzeichen, zeile.formatKennzeichen);
-  entity_.set(kEingefuegtKennzeichen, zeile.eingefuegtKennzeichen);
-  entity_.set(kSonderdruck, zeile.sonderdruck);
-  entity_.set(kVordruckZeilennummer, zeile.vordruckZeilennummer);
-  entity_.set(kTransientField, zeile.transient);
-  entity_.set(kExplicitlyMandatory, zeile.explicitlyMandatory);
-  entity_.set(kIndexField, zeile.indexField);
-  entity_.set(kHierarchyLevel4UsbMapping, zeile.hierarchyLevel4UsbMapping);
-  if (!zeile.sbKzRepetition1.empty()) {
-    entity_.set(kSbKzRepetition1, IndexVector(zeile.sbKzRepetition1.begin(), zeile.sbKzRepetition1.end()));
-  }
-  if (!zeile.annotationen.empty()) entity_.set(kAnnotation, toTextMap(zeile.annotationen));
-  if (zeile.explicitlyMandatory) {
-    entity_.set(kCustomErrorMessageForRequired, zeile.pflichtFehlertext.empty()
-                                                    ? formalErrorTextById(FormalError::kMandatoryField)
-                                                    : std::string(zeile.pflichtFehlertext));
-  }
-  setFormatKeys();
-}
-
-// Stores the answers in which the field differs from its format; getWert asks the format for the rest.
-void MetaFeld::setFormatKeys() {
-  const std::string& feldtyp = metaValue(*this, kFeldtyp);
-  if (feldtyp == "Enumeration") {
-    std::vector<int> laengen;
-    for (const std::string& wert : metaValue(*this, kEnumerationWerte)) laengen.push_back(countUtf8CodePoints(wert));
-    entity_.set(kMinLaenge, laengen.empty() ? 0 : std::ranges::min(laengen));
-    entity_.set(kMaxLaenge, laengen.empty() ? 0 : std::ranges::max(laengen));
-    entity_.set(kFehlertext, asTextFormat(element_.format)->getFehlertext());
-    return;
-  }
-  entity_.set(kEnumerationCategoryValues, std::map<std::string, TextMap>());
-  if (feldtyp == "String") {
-    const FormatDefinitionString* text = asTextFormat(element_.format);
-    entity_.set(kMinLaenge, text->getMinLaenge());
-    entity_.set(kMaxLaenge, text->getMaxLaenge());
-  }
 }
 
 void MetaFeld::vervollstaendige(const MetaElement& container) {
@@ -128,14 +103,47 @@ void MetaFeld::vervollstaendige(const MetaElement& container) {
     if (max != ContainerTabelle::kNoMaxOccurs) element_.maxIndices.push_back(max);
   }
   element_.maxIndices.push_back(zeile_.maxZeile);
+}
 
-  entity_.set(kMaxIndices, element_.maxIndices);
-  entity_.set(kSbKz, toSbKzMap(zeile_.sbKz, element_.maxIndices));
-  entity_.set(kIndexFieldRequired4SbKzQuery, app_.getMetaFeld(zeile_.indexFieldRequired4SbKzQuery));
+const MetaEntity& MetaFeld::entity() const {
+  std::call_once(entityMade_, [this] { entity_ = makeEntity(); });
+  return *entity_;
+}
+
+MetaEntity MetaFeld::makeEntity() const {
+  MetaEntity entity(feldKeys());
+  entity.set(kName, lastPathElement(zeile_.pfad));
+  entity.set(kUniqueName, zeile_.uniqueName);
+  entity.set(kPfadName, zeile_.pfad);
+  entity.set(kMaxZeile, zeile_.maxZeile);
+  entity.set(kMaxIndices, element_.maxIndices);
+  entity.set(kValidierung, index_);
+  entity.set(kDezimalTrenner, metaValue(app_, kDezimaltrenner));
+  entity.set(kFormatKennzeichen, zeile_.formatKennzeichen);
+  entity.set(kEingefuegtKennzeichen, zeile_.eingefuegtKennzeichen);
+  entity.set(kSonderdruck, zeile_.sonderdruck);
+  entity.set(kVordruckZeilennummer, zeile_.vordruckZeilennummer);
+  entity.set(kTransientField, zeile_.transient);
+  entity.set(kExplicitlyMandatory, zeile_.explicitlyMandatory);
+  entity.set(kIndexField, zeile_.indexField);
+  entity.set(kHierarchyLevel4UsbMapping, zeile_.hierarchyLevel4UsbMapping);
+  entity.set(kSbKz, toSbKzMap(zeile_.sbKz, element_.maxIndices));
+  entity.set(kIndexFieldRequired4SbKzQuery, app_.getMetaFeld(zeile_.indexFieldRequired4SbKzQuery));
+  if (!zeile_.sbKzRepetition1.empty()) {
+    entity.set(kSbKzRepetition1, IndexVector(zeile_.sbKzRepetition1.begin(), zeile_.sbKzRepetition1.end()));
+  }
+  if (!zeile_.annotationen.empty()) entity.set(kAnnotation, toTextMap(zeile_.annotationen));
+  if (zeile_.explicitlyMandatory) {
+    entity.set(kCustomErrorMessageForRequired, zeile_.pflichtFehlertext.empty()
+                                                   ? formalErrorTextById(FormalError::kMandatoryField)
+                                                   : std::string(zeile_.pflichtFehlertext));
+  }
+  setFormatKeys(entity, *element_.format);
+  return entity;
 }
 
 const boost::any& MetaFeld::getWert(std::string_view key) const {
-  const boost::any& wert = entity_.getWert(key);
+  const boost::any& wert = entity().getWert(key);
   return wert.empty() ? element_.format->getParameter(key) : wert;
 }
 
@@ -143,14 +151,14 @@ boost::any MetaFeld::getWertParams(std::string_view key, const MetaParameter& pa
   if (key == kValidierung) return validiere(parameter);
   if (key == kMinLaenge) return laenge(kMinLaenge, parameter);
   if (key == kMaxLaenge) return laenge(kMaxLaenge, parameter);
-  if (key == kAnnotation) return entity_.getAnnotation(key, parameter);
+  if (key == kAnnotation) return entity().getAnnotation(key, parameter);
   return getWert(key);
 }
 
 const std::pair<std::string, std::string>& MetaFeld::getSbKzEintrag(const IndexVector& indices,
                                                                     std::string_view indexWert) const {
   static const std::pair<std::string, std::string> none;
-  const SbKzMap& eintraege = metaValue(entity_, kSbKz);
+  const SbKzMap& eintraege = metaValue(entity(), kSbKz);
   if (eintraege.empty()) return none;
   const std::optional<IndexVector> key = sbKzKey(indices, indexWert);
   const auto found = key ? eintraege.find(*key) : eintraege.end();
@@ -161,7 +169,7 @@ std::optional<IndexVector> MetaFeld::sbKzKey(const IndexVector& indices, std::st
   const auto isWithin = [](Index index, Index max) { return index >= 1 && index <= max; };
   if (!std::ranges::equal(indices, element_.maxIndices, isWithin)) return std::nullopt;
 
-  const IMetaFeld* indexFeld = metaValue(entity_, kIndexFieldRequired4SbKzQuery);
+  const IMetaFeld* indexFeld = metaValue(entity(), kIndexFieldRequired4SbKzQuery);
   if (indexWert.empty() != (indexFeld == nullptr)) return std::nullopt;
 
   IndexVector key = indices;
@@ -251,7 +259,7 @@ std::string MetaFeld::convertSteuernummer(std::string_view wert, const Darstellu
 
 DarstellungsOptionen MetaFeld::optionenOf(const DarstellungsInformation& darstellung) const {
   const std::string* vz = findMetaValue(app_, kVZ);
-  return {metaValue(entity_, kDezimalTrenner), darstellung, vz ? stringToLong(*vz) : kDefaultVeranlagungsjahr};
+  return {metaValue(entity(), kDezimalTrenner), darstellung, vz ? stringToLong(*vz) : kDefaultVeranlagungsjahr};
 }
 
 std::optional<std::string> MetaFeld::findFehler(std::string_view wert, const IIdentifier& identifier,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +19,7 @@ class MetaDatenartVZApp;
 /// What "Validierung" answers in place of true when it lacks the tax-number definitions to check the value.
 enum class ValidType { notChecked = 0 };
 
-/// A field of the declaration. MetaDatenartVZApp builds and owns it; afterwards nothing in it changes.
+/// A field of the declaration. MetaDatenartVZApp builds and owns it; afterwards any number of threads may ask.
 ///
 /// getWertParams takes parameters for these keys:
 /// - "Validierung": a value (std::string) and optionally an IDefdatenSteuernummer pointer. Answers true or
@@ -32,11 +33,11 @@ class MetaFeld final : public IMetaFeld {
   MetaFeld(const MetaFeld&) = delete;
   MetaFeld& operator=(const MetaFeld&) = delete;
 
-  /// Resolves what the row says about others. To be called once, when the declaration has all containers and fields.
+  /// Places the field in its container. To be called once, before any key is asked for.
   void vervollstaendige(const MetaElement& container);
 
-  const Schluessel& getSchluessel() const override { return entity_.getSchluessel(); }
-  const std::string& getName() const override { return metaValue(entity_, keys::kName); }
+  const Schluessel& getSchluessel() const override { return entity().getSchluessel(); }
+  const std::string& getName() const override { return metaValue(entity(), keys::kName); }
   const boost::any& getWert(std::string_view key) const override;
   boost::any getWertParams(std::string_view key, const MetaParameter& parameter) const override;
 
@@ -53,7 +54,10 @@ class MetaFeld final : public IMetaFeld {
   const MetaElement& getElement() const { return element_; }
 
  private:
-  void setFormatKeys();
+  /// Made on first use: a run works with the MetaElement, and asks few fields for a key.
+  const MetaEntity& entity() const;
+  MetaEntity makeEntity() const;
+
   std::optional<IndexVector> sbKzKey(const IndexVector& indices, std::string_view indexWert) const;
 
   boost::any validiere(const MetaParameter& parameter) const;
@@ -67,8 +71,10 @@ class MetaFeld final : public IMetaFeld {
 
   const MetaDatenartVZApp& app_;
   const FeldTabelle& zeile_;
-  MetaEntity entity_;
+  std::int32_t index_;
   MetaElement element_;
+  mutable std::once_flag entityMade_;
+  mutable std::optional<MetaEntity> entity_;
 };
 
 }  // namespace sivrelrules_54_0

@@ -106,11 +106,10 @@ class EXMLWriterInternal {
   std::string anhaengeAttributes_;
 };
 
-EXMLWriter::EXMLWriter(const IMetaDatenartVZApp* meta) {
+EXMLWriter::EXMLWriter(const IMetaDatenartVZApp* meta) : meta_(*meta) {
   if (!metaValue(*meta, keys::kVetrixDV)) {
     throw std::invalid_argument("The given IMetaDatenartVZApp must not correspond to an H model.");
   }
-  internal_ = std::make_unique<EXMLWriterInternal>(*meta);
 }
 
 EXMLWriter::~EXMLWriter() = default;
@@ -123,6 +122,7 @@ std::string EXMLWriter::write(const IDaten* daten, const std::map<std::string, s
   if (!parameter.vorsatz.empty()) {
     throw std::invalid_argument("The parameter 'vorsatz' inside the parameter 'parameter' must be empty.");
   }
+  std::call_once(internalMade_, [this] { internal_ = std::make_unique<EXMLWriterInternal>(meta_); });
   return internal_->write(*daten, kivoDaten, parameter.escapeWerte);
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "rules/xml/IXMLWriter.h"
@@ -16,8 +17,8 @@ class EXMLWriterInternal;
 /// repetitions that are not numbered 1 to n.
 class EXMLWriter final : public IXMLWriter {
  public:
-  /// Reads all it needs from `meta`, whose keys, containers and fields must be complete. Throws std::invalid_argument
-  /// unless it is a "VETRIXDV" model.
+  /// Borrows `meta`, and reads its layout on the first write. Throws std::invalid_argument unless it is a "VETRIXDV"
+  /// model.
   explicit EXMLWriter(const IMetaDatenartVZApp* meta);
   ~EXMLWriter() override;
 
@@ -25,7 +26,9 @@ class EXMLWriter final : public IXMLWriter {
                     const IKivoDaten* kivoDaten, const XMLWriterModus& parameter, ILogger* logger) const override;
 
  private:
-  std::unique_ptr<const EXMLWriterInternal> internal_;
+  const IMetaDatenartVZApp& meta_;
+  mutable std::once_flag internalMade_;
+  mutable std::unique_ptr<const EXMLWriterInternal> internal_;
 };
 
 }  // namespace sivrelrules_54_0

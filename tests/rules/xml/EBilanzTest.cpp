@@ -81,7 +81,9 @@ TEST(EBilanzMeta, MakesOneWrapperWhenThreadsAskAtOnce) {
   // Without a list of sections, nothing is wrapped in advance.
   struct Unlisted : TestRuleSet {
     using TestRuleSet::TestRuleSet;
-    const boost::any& getWert(std::string_view /*key*/) const override { return none; }
+    const boost::any& getWert(std::string_view key) const override {
+      return key == keys::kContainerListe ? none : TestRuleSet::getWert(key);
+    }
     boost::any none;
   };
   const Unlisted original(kContainer, kFelder);
