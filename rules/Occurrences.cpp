@@ -6,7 +6,7 @@ namespace sivrelrules_54_0 {
 
 void Occurrences::startWalk(const RuntimeController& controller, const IterationState& state,
                             const FieldReference& reference, Extent extent) {
-  walk_ = std::make_unique<Walk>();
+  walk_.emplace();
   if (!reference.isRepeatable()) {
     walk_->identifier = resolveFieldReference(state, reference);
     current_ = &walk_->identifier;

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <iterator>
-#include <memory>
 #include <optional>
 
 #include "rules/FieldLoop.h"
@@ -59,7 +58,7 @@ class Occurrences {
                  Extent extent);
 
   const RtInternalIdentifier* current_;
-  std::unique_ptr<Walk> walk_;
+  std::optional<Walk> walk_;
   std::int64_t declaredCount_ = 1;
   bool wasClipped_ = false;
 };

@@ -111,8 +111,13 @@ class RunState {
  private:
   friend bool isValidOccurrence(const RtInternalIdentifier& identifier, const RunState& runState, bool strict);
 
+  // Every look-up of a rule pays for this, and it costs a fraction of the identifier's own hash.
   struct Hash {
-    std::size_t operator()(const RtInternalIdentifier& identifier) const { return identifier.hash(); }
+    std::size_t operator()(const RtInternalIdentifier& identifier) const {
+      std::size_t hash = identifier.getName().hash() + static_cast<std::size_t>(identifier.getRootIndex());
+      for (const Index index : identifier.getIndices()) hash = hash * kFnvPrime + static_cast<std::size_t>(index);
+      return hash;
+    }
   };
 
   void recordOccurrence(const RtInternalIdentifier& identifier);
