@@ -1,11 +1,18 @@
 # The front door. The build itself is CMake's; PRESET picks one of CMakePresets.json.
 PRESET ?= release
+BUILD = build/$(PRESET)
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
 
-.PHONY: all test format check-format configure packages clean
+.PHONY: all run test format check-format configure packages clean
 
 all: configure
 	cmake --build --preset $(PRESET)
+
+# The first example is to be accepted (status 0), the second rejected (status 1).
+run: all
+	$(BUILD)/bin/norv process examples/small-firm.xml --pdf $(BUILD)/small-firm.pdf
+	@echo "The printed declaration is $(BUILD)/small-firm.pdf"
+	$(BUILD)/bin/norv process examples/mistakes.xml; test $$? -eq 1
 
 test: configure
 	cmake --build --preset $(PRESET) --target all tests
@@ -18,7 +25,7 @@ check-format: packages
 	@clang-format --dry-run --Werror $(SOURCES)
 
 configure: packages
-	@test -f build/$(PRESET)/build.ninja || cmake --preset $(PRESET)
+	@test -f $(BUILD)/build.ninja || cmake --preset $(PRESET)
 
 packages:
 	@cmake/install-packages.sh

@@ -12,6 +12,7 @@
 #include "comp/norvtav2/steps/ProcessingSteps.h"
 #include "host/include/PluginServices.h"
 #include "rules/IERValidator.h"
+#include "tests/support/HostServices.h"
 #include "tests/support/RuntimeFakes.h"
 
 // The host and the rule set, for tests that call the plug-in's classes directly.
@@ -19,27 +20,6 @@ namespace norv::test {
 
 using rules::test::identifierOf;
 using rules::test::Werte;
-
-/// The host's logger for as long as it lives. Keeps each line from `lowest` up as "level: text".
-class CapturedLog final : public iface::IHostLogger {
- public:
-  explicit CapturedLog(iface::LogLevel lowest = iface::LogLevel::trace) : lowest_(lowest) {
-    current_ = this;
-    iface::setFactory<IHostLogger>([]() -> IHostLogger* { return current_; });
-  }
-  ~CapturedLog() override { iface::setFactory<IHostLogger>(nullptr); }
-
-  bool isEnabled(iface::LogLevel level) const override { return level >= lowest_; }
-  void write(iface::LogLevel level, std::string_view line) override {
-    lines.push_back(util::concat(static_cast<int>(level), ": ", line));
-  }
-
-  std::vector<std::string> lines;
-
- private:
-  static inline CapturedLog* current_ = nullptr;
-  iface::LogLevel lowest_;
-};
 
 template <class Block = tav2::TAVEErklDaten>
 std::unique_ptr<Block> makeBlock(const Werte& werte = {}, std::string ticket = "T1") {
