@@ -21,7 +21,6 @@ using rules::IndexVector;
 ///
 /// There is always at least one index: whatever would leave none throws std::invalid_argument. Copies share the text
 /// of the path.
-// NOLINTNEXTLINE(bugprone-exception-escape): moving an IndexVector is not declared noexcept
 class TAVIdentifier final : public rules::IIdentifier, public iface::IPrintIdentifier {
  public:
   enum class IndexCount { two, onePerLevel };
