@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD = build/$(PRESET)
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
 
-.PHONY: all run test format check-format configure packages clean
+.PHONY: all run test format check-format tidy configure packages clean
 
 all: configure
 	cmake --build --preset $(PRESET)
@@ -23,6 +23,11 @@ format: packages
 
 check-format: packages
 	@clang-format --dry-run --Werror $(SOURCES)
+
+# Builds first, as some sources include what the build embeds.
+tidy: all
+	git ls-files '*.cpp' ':!tests' ':!bench' | xargs -P $(shell nproc) -n 4 \
+	    clang-tidy --quiet -p $(BUILD) --extra-arg=-Wno-unknown-warning-option
 
 configure: packages
 	@test -f $(BUILD)/build.ninja || cmake --preset $(PRESET)
