@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD = build/$(PRESET)
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
 
-.PHONY: all run test format check-format tidy configure packages clean
+.PHONY: all run test bench format check-format tidy configure packages clean
 
 all: configure
 	cmake --build --preset $(PRESET)
@@ -17,6 +17,11 @@ run: all
 test: configure
 	cmake --build --preset $(PRESET) --target all tests
 	ctest --preset $(PRESET) -j $(shell nproc)
+
+# ROWS=write measures only the rows that match.
+bench: configure
+	cmake --build --preset $(PRESET) --target norv_bench
+	$(BUILD)/bin/norv_bench --benchmark_filter="$(ROWS)"
 
 format: packages
 	@clang-format -i $(SOURCES)
