@@ -119,7 +119,7 @@ void BaseFixation2::exportSteuernamen(const DataSetServiceNoRVDataImpl& service,
 bool BaseFixation2::exportAbsender(FormatState& state, const SimplyTypedMap& klassenVariablen, SimplyTypedMap& exports,
                                    Absender absender, NameOrder order) const {
   if (order == NameOrder::surnameFirst && !absender.namen.empty()) {
-    std::ranges::rotate(absender.namen, absender.namen.end() - 1);
+    std::rotate(absender.namen.begin(), absender.namen.end() - 1, absender.namen.end());
   }
   return exportAbsenderKurz(state, klassenVariablen, exports, absender);
 }
