@@ -41,8 +41,9 @@ MD5::Digest MD5::Message::digest() const {
   for (std::size_t i = 0; i < sizeof bits; ++i) padded.add(static_cast<std::uint8_t>(bits >> 8 * i));
 
   Digest bytes{};
-  for (std::size_t i = 0; i < bytes.size(); ++i)
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
     bytes[i] = static_cast<std::uint8_t>(padded.state_[i / 4] >> i % 4 * 8);
+  }
   return bytes;
 }
 

@@ -59,8 +59,9 @@ void appendNumber(std::string& out, std::uint32_t q, std::uint32_t bias) {
 }
 
 std::uint64_t takeDigit(std::string_view& input) {
-  if (input.empty() || !isAsciiAlnum(input.front()))
+  if (input.empty() || !isAsciiAlnum(input.front())) {
     throw PunycodeException("Punycode decoding: Invalid source string");
+  }
   const char digit = input.front();
   input.remove_prefix(1);
   return kDigits.find(digit >= 'A' && digit <= 'Z' ? static_cast<char>(digit - 'A' + 'a') : digit);

@@ -279,7 +279,7 @@ std::optional<std::u16string> utf8ToUtf16(std::string_view text) {
 }
 
 std::optional<std::string> utf16ToUtf8(std::u16string_view text) {
-  const auto asciiEnd = std::find_if(text.begin(), text.end(), [](char16_t unit) { return unit >= 0x80; });
+  const auto asciiEnd = std::ranges::find_if_not(text, isAscii);
   std::string out(text.begin(), asciiEnd);
   for (std::size_t at = out.size(); at < text.size(); ++at) {
     char32_t code = text[at];

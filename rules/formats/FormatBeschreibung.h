@@ -119,8 +119,7 @@ struct TabellenEnumerationBeschreibung {
 
 /// The format of a field. index() is its type code, 0 to 9.
 ///
-///     constexpr FormatBeschreibung kIban = VordefiniertBeschreibung{.minLaenge = 5, .maxLaenge = 34, .typName =
-///     "IBAN"};
+///     constexpr FormatBeschreibung kIban = VordefiniertBeschreibung{.typName = "IBAN"};
 using FormatBeschreibung =
     std::variant<ZahlBeschreibung, TextBeschreibung, DatumBeschreibung, DatumBereichBeschreibung, JaBeschreibung,
                  JaNeinBeschreibung, VordefiniertBeschreibung, EnumerationBeschreibung, OffeneEnumerationBeschreibung,

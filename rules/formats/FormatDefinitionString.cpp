@@ -125,8 +125,9 @@ PruefStatus FormatDefinitionString::validate(const PruefKontext& kontext, const 
   const auto reportMismatch = [&kontext](std::string_view message) {
     return reportFormalErrorWithText(errorkey::kStringFalschesMuster, fillFeldWert(message, kontext), kontext);
   };
-  if (!format_.muster.empty() && !getCachedPattern(format_.muster).matches(text))
+  if (!format_.muster.empty() && !getCachedPattern(format_.muster).matches(text)) {
     return reportMismatch(format_.fehlertext);
+  }
   if (!positionen_.empty() && !isListed(text, *kontext.getDarstellungsOptionen())) {
     return reportMismatch(getFehlertext());
   }

@@ -7,13 +7,12 @@
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include "util/Concat.h"
+#include "util/Utf8.h"
 
 namespace norv::util::xml {
 namespace {
 
 using Units = std::basic_string_view<XMLCh>;
-
-bool isAscii(XMLCh unit) { return unit < 0x80; }
 
 std::string toAscii(Units units) {
   std::string text(units.size(), '?');

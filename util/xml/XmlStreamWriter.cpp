@@ -193,8 +193,14 @@ void XmlStreamWriter::requireStartTag() const {
 }
 
 void XmlStreamWriter::startLine() {
-  if (indent_ && written_) output_.append("\r\n").append(openElements_.size(), '\t');
+  if (!indent_ || !written_) return;
+  writeNewline();
+  writeIndent();
 }
+
+void XmlStreamWriter::writeNewline() { output_ += kCrLf; }
+
+void XmlStreamWriter::writeIndent() { output_.append(openElements_.size(), '\t'); }
 
 void XmlStreamWriter::declareDefaultNamespace() {
   if (!defaultNamespaceDeclared_ && !defaultNamespace_.empty()) writeDefaultNamespace(defaultNamespace_);

@@ -81,6 +81,8 @@ class XmlStreamWriter {
   void closeStartTag();
   void requireStartTag() const;
   void startLine();
+  void writeNewline();
+  void writeIndent();
   void declareDefaultNamespace();
   std::string_view elementPrefix(std::string_view uri) const;
 

@@ -5,6 +5,7 @@
 #include <span>
 #include <utility>
 
+#include "rules/formats/Ziffern.h"
 #include "rules/values/Ascii.h"
 #include "rules/values/Pattern.h"
 #include "rules/values/Strings.h"
@@ -88,12 +89,6 @@ bool match(std::span<Token> tokens, std::string_view text) {
   return (hasAllDigits && take(digits.count)) || (digits.firstIsOptional && isAsciiDigit(text.front()) && take(1));
 }
 
-std::uint16_t toNumber(std::string_view digits) {
-  int number = 0;
-  for (const char digit : digits) number = number * 10 + (digit - '0');
-  return static_cast<std::uint16_t>(number);
-}
-
 bool contains(std::string_view maske, std::string_view letters) {
   return maske.find(letters) != std::string_view::npos;
 }
@@ -164,8 +159,8 @@ DatumsZahlen leseZahlen(std::string_view text, std::string_view maske) {
 
   auto literal = tokens.begin();
   for (const Token& token : tokens) {
-    if (isAsciiDigit(token.matched.front())) {
-      zahlen.push_back(toNumber(token.matched));
+    if (const Ziffern digits = ziffernListe(token.matched); digits.size() > 0) {
+      zahlen.push_back(static_cast<std::uint16_t>(digits.number()));
     } else if (token.isLiteral) {
       // The next unused literal, which is an earlier one than this token's when a digit stood in a literal's place.
       literal = std::find_if(literal, tokens.end(), [](const Token& next) { return next.isLiteral; });

@@ -1,9 +1,9 @@
 #include "rules/formats/dates/DatumMitFormat.h"
 
 #include <array>
-#include <charconv>
 #include <stdexcept>
 
+#include "rules/formats/Ziffern.h"
 #include "rules/formats/dates/DateMasks.h"
 #include "rules/values/Strings.h"
 
@@ -17,9 +17,6 @@ constexpr std::int32_t kLastYear = 9999;
 constexpr std::int32_t kDefaultYear = 1970;
 constexpr std::size_t kNotFound = std::string_view::npos;
 
-constexpr bool isBetween(std::int32_t value, std::int32_t first, std::int32_t last) {
-  return value >= first && value <= last;
-}
 constexpr bool isMonth(std::int32_t monat) { return isBetween(monat, 1, 12); }
 constexpr bool isYear(std::int32_t jahr) { return isBetween(jahr, kFirstYear, kLastYear); }
 constexpr bool isLeapYear(std::int32_t jahr) { return jahr % 400 == 0 || (jahr % 4 == 0 && jahr % 100 != 0); }
@@ -54,10 +51,9 @@ std::optional<std::int32_t> numberAt(std::string_view text, std::string_view mas
                                      bool& readable) {
   const std::size_t position = maske.find(letters);
   if (position == kNotFound) return std::nullopt;
-  const char* end = text.data() + position + letters.size();
-  std::uint16_t number = 0;
-  readable &= std::from_chars(text.data() + position, end, number).ptr == end;
-  return number;
+  const Ziffern digits = ziffernListe(text.substr(position, letters.size()));
+  readable &= digits.size() == letters.size();
+  return static_cast<std::int32_t>(digits.number());
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "rules/formats/dates/FormatDefinitionDatum.h"
 
-#include <charconv>
-
 #include "rules/FormalErrorReporting.h"
 #include "rules/ValidationLogger.h"
 #include "rules/formats/FormalErrorCatalogue.h"
@@ -33,14 +31,6 @@ constexpr Wording kWordings[] = {
     {errorkey::kDatumFormatFalsch, Id::kDatumFormatFalsch, Id::kDatumVor1900, Id::kDatumMonatFalsch,
      Id::kDatumKeinSchaltjahr, Id::kDatumTagFalsch},
 };
-
-/// The part's leading digits; 0 without any.
-std::int32_t numberOf(const DatumMitFormat& datum, const DatumsBestandteil& teil) {
-  const std::string_view text = bestandteilText(datum, teil);
-  std::uint16_t number = 0;
-  std::from_chars(text.data(), text.data() + text.size(), number);
-  return number;
-}
 
 }  // namespace
 
@@ -86,11 +76,8 @@ FormalError FormatDefinitionDatum::pruefeAlter(DateTime datum, FormalError vor19
 }
 
 std::string FormatDefinitionDatum::meldungsMaske(std::string_view maske) {
-  static constexpr std::pair<std::string_view, std::string_view> kSteps[] = {{"dd", "d"}, {"d", "TT"}, {"MM", "M"},
-                                                                             {"y", "J"},  {"M", "MM"}, {"a", "AM/PM"}};
-  std::string text(maske);
-  for (const auto& [from, to] : kSteps) text = replaceAll(text, from, to);
-  return text;
+  return fillPlaceholders(std::string(maske),
+                          {{"dd", "d"}, {"d", "TT"}, {"MM", "M"}, {"y", "J"}, {"M", "MM"}, {"a", "AM/PM"}});
 }
 
 PruefStatus FormatDefinitionDatum::meldeDatumFehler(const PruefKontext& kontext, std::string_view errorKey,
@@ -107,9 +94,9 @@ PruefStatus FormatDefinitionDatum::meldeUngueltigesDatum(const PruefKontext& kon
   const Wording& wording = kWordings[static_cast<int>(stelle)];
   if (!istZerlegbar(datum)) return meldeDatumFehler(kontext, wording.errorKey, wording.format, maske);
 
-  const std::int32_t tag = numberOf(datum, DatumsBestandteil::TAG);
-  const std::int32_t monat = numberOf(datum, DatumsBestandteil::MONAT);
-  const std::int32_t jahr = numberOf(datum, DatumsBestandteil::JAHR);
+  const std::int32_t tag = stringToLong(bestandteilText(datum, DatumsBestandteil::TAG));
+  const std::int32_t monat = stringToLong(bestandteilText(datum, DatumsBestandteil::MONAT));
+  const std::int32_t jahr = stringToLong(bestandteilText(datum, DatumsBestandteil::JAHR));
   const Id id = [&] {
     if (tag == 0 || monat == 0 || jahr == 0) return wording.format;
     if (format_.zusatzPruefung && jahr < kFirstModernYear) return wording.vor1900;

@@ -53,10 +53,12 @@ FormalError pruefeTagOptional(const Nullen& n) {
 }
 
 FormalError pruefeMonatOptional(const Nullen& n) {
-  if (n.tagNull)
+  if (n.tagNull) {
     return n.monatUnbekannt ? FormalError::kTagNullStattPlatzhalter : FormalError::kTagNullStattAngabeOderPlatzhalter;
-  if (n.monatNull)
+  }
+  if (n.monatNull) {
     return n.tagUnbekannt ? FormalError::kMonatNullStattAngabeOderPlatzhalter : FormalError::kMonatNullUnzulaessig;
+  }
   if (n.monatUnbekannt && !n.tagUnbekannt) return FormalError::kTagOhneMonat;
   return n.jahrUnbekannt ? FormalError::kJahrMussBekanntSein : FormalError::kKeinFehler;
 }
@@ -65,12 +67,14 @@ FormalError pruefeJahrOptional(const Nullen& n) {
   const bool ohneTag = n.tagUnbekannt || n.tagNull;
   const bool ohneMonat = n.monatUnbekannt || n.monatNull;
   if (n.jahrUnbekannt && !(ohneTag && ohneMonat)) return FormalError::kTagOderMonatOhneJahr;
-  if (n.tagNull)
+  if (n.tagNull) {
     return ohneMonat ? FormalError::kTagNullStattPlatzhalter : FormalError::kTagNullStattAngabeOderPlatzhalter;
+  }
   if (n.monatNull && !n.tagUnbekannt) return FormalError::kMonatNullUnzulaessig;
-  if (n.monatNull)
+  if (n.monatNull) {
     return n.jahrUnbekannt ? FormalError::kMonatNullStattPlatzhalter
                            : FormalError::kMonatNullStattAngabeOderPlatzhalter;
+  }
   return n.monatUnbekannt && !n.tagUnbekannt ? FormalError::kTagOhneMonat : FormalError::kKeinFehler;
 }
 

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <utility>
 
-#include "rules/formats/verifiers/Ziffern.h"
+#include "rules/formats/Ziffern.h"
 #include "rules/values/Ascii.h"
 
 namespace sivrelrules_54_0 {
@@ -149,8 +149,9 @@ bool fitsCountry(std::string_view iban, const IbanFormat& format) {
 bool pruefeIbanMod97(std::string_view iban) {
   int rest = 0;
   for (const std::string_view piece : {iban.substr(kIbanHeadLength), iban.substr(0, kIbanHeadLength)}) {
-    for (const char c : piece)
+    for (const char c : piece) {
       rest = restMod97(rest, isAsciiDigit(c) ? c - '0' : c - (isAsciiUpper(c) ? 'A' : 'a') + 10);
+    }
   }
   return rest == 1;
 }

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <optional>
 
-#include "rules/formats/verifiers/Ziffern.h"
+#include "rules/formats/Ziffern.h"
 
 namespace sivrelrules_54_0 {
 namespace {

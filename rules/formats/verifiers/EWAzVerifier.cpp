@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "rules/formats/FormalErrorCatalogue.h"
+#include "rules/formats/Ziffern.h"
 #include "rules/formats/verifiers/IDefdatenSteuernummer.h"
 #include "rules/formats/verifiers/SteuernummerVerifiers.h"
-#include "rules/formats/verifiers/Ziffern.h"
 #include "rules/values/Ascii.h"
 #include "rules/values/Pattern.h"
 #include "rules/values/Strings.h"
@@ -125,7 +125,7 @@ bool hasFormOf(const EWAzLand& land, Ziffern d) {
   if (d.size() != land.form.length) return false;
   const int typeDigit = d[kTypeDigitPosition];
   if (typeDigit != 0 && typeDigit != 4 && typeDigit != 5) return false;
-  if (land.kuerzel == "SH") return d.number(5, 3) >= 1 && d.number(5, 3) <= 898;
+  if (land.kuerzel == "SH") return isBetween(d.number(5, 3), 1, 898);
   if (land.kuerzel == "NW") return d[8] == 1 || d[8] == 3;
   return true;
 }
@@ -160,7 +160,7 @@ std::string maskToRegex(std::string_view mask) {
   return regex;
 }
 
-const IDefdatenSteuernummer& required(const IDefdatenSteuernummer* defdaten) {
+const IDefdatenSteuernummer& requiredDefinitions(const IDefdatenSteuernummer* defdaten) {
   if (!defdaten) throw std::invalid_argument("Der Parameter IDefdatenSteuernummer ist nullptr.");
   return *defdaten;
 }
@@ -168,14 +168,14 @@ const IDefdatenSteuernummer& required(const IDefdatenSteuernummer* defdaten) {
 }  // namespace
 
 int EWAzVerifier::check(std::string_view value, const IDefdatenSteuernummer* defdaten) const {
-  const IDefdatenSteuernummer& definitions = required(defdaten);
+  const IDefdatenSteuernummer& definitions = requiredDefinitions(defdaten);
   const EWAzLand* land = landOf(value);
   return land ? pruefeAktenzeichen(value, *land, definitions) : FehlerIds::kEWAzPattern;
 }
 
 KonvertierungsErgebnis EWAzVerifier::convertToIntern(std::string_view value,
                                                      const IDefdatenSteuernummer* defdaten) const {
-  const IDefdatenSteuernummer& definitions = required(defdaten);
+  const IDefdatenSteuernummer& definitions = requiredDefinitions(defdaten);
   const auto refusal = [&] {
     return KonvertierungsErgebnis{std::string(value), "Sie haben ein ungültiges Aktenzeichen angegeben."};
   };
@@ -199,7 +199,7 @@ KonvertierungsErgebnis EWAzVerifier::convertToOberflaeche(std::string_view value
   if (const int fehlerId = check(value, defdaten); fehlerId != FehlerIds::kValid) {
     return {std::string(value),
             concat("Konvertiere nur gültige Aktenzeichen. ",
-                   UtilFehlerLookup().getFehlertext("ungueltigesEinheitswertAktenzeichen", fehlerId))};
+                   UtilFehlerLookup().getFehlertext(errorkey::kUngueltigesEinheitswertAktenzeichen, fehlerId))};
   }
   const EWAzLand& land = *landOf(value);
   const std::size_t shown = land.form.screenOfficeLength;

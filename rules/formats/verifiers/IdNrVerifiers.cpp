@@ -4,9 +4,9 @@
 #include <array>
 #include <cstdint>
 
+#include "rules/formats/Ziffern.h"
 #include "rules/formats/verifiers/IDefdatenSteuernummer.h"
 #include "rules/formats/verifiers/UstIdNrValidators.h"
-#include "rules/formats/verifiers/Ziffern.h"
 
 namespace sivrelrules_54_0 {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/formats/Ziffern.h"
 #include "rules/formats/verifiers/IDefdatenSteuernummer.h"
-#include "rules/formats/verifiers/Ziffern.h"
 #include "rules/values/Pattern.h"
 #include "rules/values/Strings.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "rules/formats/Ziffern.h"
 #include "rules/formats/verifiers/UstIdNrValidators.h"
-#include "rules/formats/verifiers/Ziffern.h"
 #include "rules/values/Ascii.h"
 
 namespace sivrelrules_54_0 {

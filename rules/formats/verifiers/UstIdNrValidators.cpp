@@ -7,8 +7,8 @@
 #include <span>
 #include <utility>
 
+#include "rules/formats/Ziffern.h"
 #include "rules/formats/dates/DatumMitFormat.h"
-#include "rules/formats/verifiers/Ziffern.h"
 #include "rules/values/Ascii.h"
 #include "rules/values/DateTime.h"
 #include "rules/values/Strings.h"
@@ -26,8 +26,6 @@ class UstIdNrValidatorBase : public IUstIdNrValidator {
  private:
   std::string_view prefix_;
 };
-
-bool isBetween(std::int64_t number, std::int64_t first, std::int64_t last) { return number >= first && number <= last; }
 
 bool isOneOf(char c, std::string_view set) { return set.find(c) != std::string_view::npos; }
 

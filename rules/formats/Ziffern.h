@@ -11,6 +11,11 @@
 
 namespace sivrelrules_54_0 {
 
+/// Both ends are included.
+constexpr bool isBetween(std::int64_t number, std::int64_t first, std::int64_t last) {
+  return number >= first && number <= last;
+}
+
 /// The last decimal digit. Throws `std::domain_error` for a negative value, as do the digit sums.
 constexpr int einerstelle(std::int64_t value) {
   if (value < 0) throw std::domain_error("Parameter ist negativ.");
@@ -88,7 +93,7 @@ class Ziffern {
 
 /// The digits of a text; none when it holds any other character, so a test of the size tests the form too.
 constexpr Ziffern ziffernListe(std::string_view text) {
-  return Ziffern(std::all_of(text.begin(), text.end(), isAsciiDigit) ? text : std::string_view());
+  return Ziffern(std::ranges::all_of(text, isAsciiDigit) ? text : std::string_view());
 }
 
 constexpr bool isDigits(std::string_view text, std::size_t count) {
