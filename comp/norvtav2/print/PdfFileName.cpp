@@ -50,7 +50,10 @@ std::string PrintUtils::getPdfFileName(std::string_view fileName, std::string_vi
   }
   std::string directory, stem, extension;
   path.split(directory, stem, extension);
-  return (util::Path(directory) / util::concat(stem, '_', part, extension)).getPosixString();
+  const util::Path name = util::concat(stem, '_', part, extension);
+  // To Path a colon ends the directory, also the one in "ust-12:30.pdf"; a separator there would name another folder.
+  const bool endsAtColon = path.getString().ends_with(util::concat(':', stem, extension));
+  return (endsAtColon ? util::Path(directory) + name : util::Path(directory) / name).getPosixString();
 }
 
 }  // namespace norv::tav2

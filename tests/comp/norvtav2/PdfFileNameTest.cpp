@@ -15,6 +15,7 @@ TEST(PdfFileName, CarriesTheTicketOnlyWhereBlocksMustBeToldApart) {
       {"/out/usta.pdf", "T1", false, true, "/out/usta_T1.pdf"},
       {"/usta.pdf", "T1", false, true, "/usta_T1.pdf"},
       {"v1.0/usta", "Tü", false, true, "v1.0/usta_Tü"},
+      {"out/ust-12:30.pdf", "T1", false, true, "out/ust-12:30_T1.pdf"},
       {"%t/%t.pdf", "T1", false, true, "T1/T1.pdf"},
       {"usta.pdf", "T1", true, true, "T1"},
       {"usta.pdf", "", true, false, "Uebertragungsprotokoll"},
