@@ -4,7 +4,6 @@
 
 #include "rules/Exceptions.h"
 #include "rules/FeldWerteIteratorWrapper.h"
-#include "rules/FormalErrorReporting.h"
 #include "rules/formats/FormalErrorCatalogue.h"
 #include "rules/formats/FormatDefinitionString.h"
 #include "rules/metadata/MetaKeys.h"
@@ -14,20 +13,41 @@
 
 namespace sivrelrules_54_0 {
 
+/// A formal error that the check finds by itself, without asking the field's format.
+struct FormalFault {
+  std::string_view key;
+  FormalError id;
+  bool logged = true;
+};
+
 namespace {
+
+constexpr bool kNotLogged = false;
+constexpr FormalFault kFeldUnbekannt{errorkey::kFeldUnbekannt, FormalError::kFeldUnbekannt};
+constexpr FormalFault kFalscheAnzahlIndices{errorkey::kFalscheAnzahlIndices, FormalError::kFalscheAnzahlIndices};
+constexpr FormalFault kZuKleineLfdNummer{errorkey::kZuKleineLfdNummer, FormalError::kZuKleineLfdNummer, kNotLogged};
+constexpr FormalFault kZuKleineKontextnummer{errorkey::kZuKleineKontextnummer, FormalError::kZuKleineKontextnummer,
+                                             kNotLogged};
+constexpr FormalFault kZuKleineZeile{errorkey::kZuKleineZeile, FormalError::kZuKleineZeile, kNotLogged};
+constexpr FormalFault kZuGrosseLfdNummer{errorkey::kZuGrosseLfdNummer, FormalError::kZuGrosseLfdNummer};
+constexpr FormalFault kZuGrosseKontextnummer{errorkey::kZuGrosseKontextnummer, FormalError::kZuGrosseKontextnummer};
+constexpr FormalFault kZuGrosseZeile{errorkey::kZuGrosseZeile, FormalError::kZuGrosseZeile};
+constexpr FormalFault kUsbAngegebenBeiMaxUsbNull{errorkey::kUsbAngegebenBeiMaxUsbNull,
+                                                 FormalError::kUsbAngegebenBeiMaxUsbNull};
+constexpr FormalFault kKeinUsbAngegeben{errorkey::kKeinUsbAngegeben, FormalError::kKeinUsbAngegeben};
+constexpr FormalFault kZuKleinerUsb{errorkey::kZuKleinerUsb, FormalError::kZuKleinerUsb, kNotLogged};
+constexpr FormalFault kZuGrosserUsb{errorkey::kZuGrosserUsb, FormalError::kZuGrosserUsb};
+constexpr FormalFault kWertZuLang{errorkey::kWertZuLang, FormalError::kWertZuLang};
+constexpr FormalFault kFeldLeer{errorkey::kFeldLeer, FormalError::kFeldLeer};
+constexpr FormalFault kZeichenNichtImZeichensatz{errorkey::kZeichenNichtImZeichensatz,
+                                                 FormalError::kZeichenNichtImZeichensatz};
+constexpr FormalFault kFuehrendesBlank{errorkey::kFuehrendesBlank, FormalError::kFuehrendesBlank};
+constexpr FormalFault kNachfolgendesBlank{errorkey::kNachfolgendesBlank, FormalError::kNachfolgendesBlank};
 
 constexpr std::int32_t kMaxWertLaenge = 99999;
 
 /// The value of what is present and has nothing more to say.
 constexpr char kPresent[] = "X";
-
-std::string errorText(FormalError id) { return formalErrorTextById(id); }
-
-/// The text of an error in the index of a group between the first level and the last.
-std::string groupErrorText(FormalError id, const IIdentifier& identifier, std::size_t level) {
-  const std::string text = replaceAll(errorText(id), "<groupName>", groupPath(identifier.getName(), level));
-  return replaceAll(text, "<groupIndexSpecified>", concat(identifier.getIndices()[level]));
-}
 
 bool isOhnePruefung(const IFormatDefinition& format) {
   return format.getTyp() == FormatTyp::text && static_cast<const FormatDefinitionString&>(format).isOhnePruefung();
@@ -93,23 +113,21 @@ bool CheckCommand::checkIndexBounds(const Entry& entry) const {
 bool CheckCommand::checkIndexCount(const Entry& entry) const {
   const std::size_t given = entry.identifier.getIndices().size();
   const std::size_t expected = entry.element.maxIndices.size();
-  if (given == expected) return true;
-  std::string text =
-      replaceAll(errorText(FormalError::kFalscheAnzahlIndices), "<fieldPathName>", entry.identifier.getName());
-  text = replaceAll(text, "<numberOfIndicesSpecified>", concat(given));
-  text = replaceAll(text, "<numberOfIndicesExpected>", concat(expected));
-  return failLogged(entry, errorkey::kFalscheAnzahlIndices, text);
+  return given == expected || fail(entry, kFalscheAnzahlIndices,
+                                   {{"<fieldPathName>", entry.identifier.getName()},
+                                    {"<numberOfIndicesSpecified>", concat(given)},
+                                    {"<numberOfIndicesExpected>", concat(expected)}});
 }
 
 bool CheckCommand::checkIndexLowerBounds(const Entry& entry) const {
   const IndexVector& indices = entry.identifier.getIndices();
   for (std::size_t level = 0; level < indices.size(); ++level) {
     if (indices[level] >= 1) continue;
-    if (level == 0) return fail(entry, errorkey::kZuKleineLfdNummer, errorText(FormalError::kZuKleineLfdNummer));
-    if (level + 1 == indices.size())
-      return fail(entry, errorkey::kZuKleineZeile, errorText(FormalError::kZuKleineZeile));
-    return fail(entry, errorkey::kZuKleineKontextnummer,
-                groupErrorText(FormalError::kZuKleineKontextnummer, entry.identifier, level));
+    if (level == 0) return fail(entry, kZuKleineLfdNummer);
+    if (level + 1 == indices.size()) return fail(entry, kZuKleineZeile);
+    return fail(entry, kZuKleineKontextnummer,
+                {{"<groupName>", groupPath(entry.identifier.getName(), level)},
+                 {"<groupIndexSpecified>", concat(indices[level])}});
   }
   return true;
 }
@@ -119,44 +137,38 @@ bool CheckCommand::checkIndexUpperBounds(const Entry& entry) const {
   for (std::size_t level = 0; level < indices.size(); ++level) {
     const Index maximum = entry.element.maxIndices[level];
     if (indices[level] <= maximum) continue;
-    if (level == 0) return failLogged(entry, errorkey::kZuGrosseLfdNummer, errorText(FormalError::kZuGrosseLfdNummer));
-    if (level + 1 == indices.size())
-      return failLogged(entry, errorkey::kZuGrosseZeile, errorText(FormalError::kZuGrosseZeile));
-    const std::string text = groupErrorText(FormalError::kZuGrosseKontextnummer, entry.identifier, level);
-    return failLogged(entry, errorkey::kZuGrosseKontextnummer, replaceAll(text, "<maxGroupIndex>", concat(maximum)));
+    if (level == 0) return fail(entry, kZuGrosseLfdNummer);
+    if (level + 1 == indices.size()) return fail(entry, kZuGrosseZeile);
+    return fail(entry, kZuGrosseKontextnummer,
+                {{"<groupName>", groupPath(entry.identifier.getName(), level)},
+                 {"<groupIndexSpecified>", concat(indices[level])},
+                 {"<maxGroupIndex>", concat(maximum)}});
   }
   return true;
 }
 
 bool CheckCommand::checkUsb(const Entry& entry) const {
   const Index root = entry.identifier.getRootIndex();
-  if (!entry.element.hasSubAreas()) {
-    return root == kNoRootIndex ||
-           failLogged(entry, errorkey::kUsbAngegebenBeiMaxUsbNull, errorText(FormalError::kUsbAngegebenBeiMaxUsbNull));
-  }
-  if (root == kNoRootIndex)
-    return failLogged(entry, errorkey::kKeinUsbAngegeben, errorText(FormalError::kKeinUsbAngegeben));
-  if (root < 1) return fail(entry, errorkey::kZuKleinerUsb, errorText(FormalError::kZuKleinerUsb));
-  return root <= entry.element.maxUsb ||
-         failLogged(entry, errorkey::kZuGrosserUsb, errorText(FormalError::kZuGrosserUsb));
+  if (!entry.element.hasSubAreas()) return root == kNoRootIndex || fail(entry, kUsbAngegebenBeiMaxUsbNull);
+  if (root == kNoRootIndex) return fail(entry, kKeinUsbAngegeben);
+  if (root < 1) return fail(entry, kZuKleinerUsb);
+  return root <= entry.element.maxUsb || fail(entry, kZuGrosserUsb);
 }
 
 // Also turns each CR LF of the value into LF.
 PruefStatus CheckCommand::checkValue(const Entry& entry, std::string& wert) const {
-  const auto refuse = [&](std::string_view key, FormalError id) {
-    failLogged(entry, key, errorText(id));
+  const auto refuse = [&](const FormalFault& fault) {
+    fail(entry, fault);
     return PruefStatus::formalerFehler;
   };
-  if (wert.size() > kMaxWertLaenge && countUtf8CodePoints(wert) > kMaxWertLaenge)
-    return refuse(errorkey::kWertZuLang, FormalError::kWertZuLang);
+  if (wert.size() > kMaxWertLaenge && countUtf8CodePoints(wert) > kMaxWertLaenge) return refuse(kWertZuLang);
   if (wert.find('\r') != wert.npos) wert = replaceAll(wert, "\r\n", "\n");
 
   const IFormatDefinition& format = *entry.element.format;
-  if (wert.empty()) return refuse(errorkey::kFeldLeer, FormalError::kFeldLeer);
-  if (!isLegalValue(wert, format))
-    return refuse(errorkey::kZeichenNichtImZeichensatz, FormalError::kZeichenNichtImZeichensatz);
-  if (startsWithBlank(wert)) return refuse(errorkey::kFuehrendesBlank, FormalError::kFuehrendesBlank);
-  if (endsWithBlank(wert)) return refuse(errorkey::kNachfolgendesBlank, FormalError::kNachfolgendesBlank);
+  if (wert.empty()) return refuse(kFeldLeer);
+  if (!isLegalValue(wert, format)) return refuse(kZeichenNichtImZeichensatz);
+  if (startsWithBlank(wert)) return refuse(kFuehrendesBlank);
+  if (endsWithBlank(wert)) return refuse(kNachfolgendesBlank);
 
   const PruefKontext kontext(wert, &entry.identifier, &entry.ergebnis, !formaleFehlerMelden_, &darstellungsOptionen_,
                              parameter_.defdatenSteuernummer, &logger_, runState_.getDaten());
@@ -171,14 +183,16 @@ bool CheckCommand::isLegalValue(std::string_view wert, const IFormatDefinition& 
   return zeichenPruefer_.test(wert);
 }
 
-bool CheckCommand::fail(const Entry& entry, std::string_view key, std::string_view text) const {
-  addFormalError(entry.ergebnis, entry.identifier, key, text);
+bool CheckCommand::fail(const Entry& entry, const FormalFault& fault, Placeholders placeholders) const {
+  report(entry.ergebnis, entry.identifier, fault, placeholders);
   return false;
 }
 
-bool CheckCommand::failLogged(const Entry& entry, std::string_view key, std::string_view text) const {
-  addFormalErrorLogged(entry.ergebnis, entry.identifier, key, text);
-  return false;
+void CheckCommand::report(IErgebnis& ergebnis, const IIdentifier& identifier, const FormalFault& fault,
+                          Placeholders placeholders) const {
+  const std::string text = fillPlaceholders(formalErrorTextById(fault.id), placeholders);
+  if (fault.logged) return addFormalErrorLogged(ergebnis, identifier, fault.key, text);
+  addFormalError(ergebnis, identifier, fault.key, text);
 }
 
 void CheckCommand::addFormalError(IErgebnis& ergebnis, const IIdentifier& identifier, std::string_view key,
@@ -214,7 +228,8 @@ void CheckCommand::storeCollectedValues() {
   // The order decides only which repetition a repeated key selects, and how left-over sub-areas are numbered.
   if (meta_.hatIndexFelder() || !collectedInSubAreas_.empty()) {
     std::ranges::stable_sort(collected_, std::less(), &CollectedValue::identifier);
-    collected_.erase(std::ranges::unique(collected_, {}, &CollectedValue::identifier).begin(), collected_.end());
+    const auto sameOccurrence = [](const auto& a, const auto& b) { return a.identifier == b.identifier; };
+    collected_.erase(std::unique(collected_.begin(), collected_.end(), sameOccurrence), collected_.end());
   }
 
   runState_.reserve(2 * collected_.size());  // with room for the containers
@@ -242,7 +257,7 @@ void CheckCommand::reportUnknownFields(IErgebnis& ergebnis) const {
   for (const auto& [name, first] : runState_.getUnknownFields()) {
     const RtExternalIdentifier anywhere(name, IndexVector(first.getIndices().size(), kAnyIndex),
                                         first.getRootIndex() == kNoRootIndex ? kNoRootIndex : kAnyIndex);
-    addFormalErrorLogged(ergebnis, anywhere, errorkey::kFeldUnbekannt, errorText(FormalError::kFeldUnbekannt));
+    report(ergebnis, anywhere, kFeldUnbekannt);
   }
 }
 

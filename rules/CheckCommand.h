@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/FormalErrorReporting.h"
 #include "rules/RunState.h"
 #include "rules/ValidationLogger.h"
 #include "rules/ValidationParameters.h"
-#include "rules/formats/FormalErrors.h"
 #include "rules/formats/IFormatDefinition.h"
 #include "rules/metadata/DarstellungsOptionen.h"
 #include "rules/metadata/IMetaDataValidierung.h"
@@ -18,6 +18,7 @@ namespace sivrelrules_54_0 {
 
 class FeldWerteIteratorWrapper;
 class IValidatorIntern;
+struct FormalFault;
 
 /// The formal check: tests every entry of the data against the metadata, reports what fails and stores the rest in the
 /// run state. Lives for one run, on its thread.
@@ -69,9 +70,10 @@ class CheckCommand {
   PruefStatus checkValue(const Entry& entry, std::string& wert) const;
   bool isLegalValue(std::string_view wert, const IFormatDefinition& format) const;
 
-  /// Both report and return false.
-  bool fail(const Entry& entry, std::string_view key, std::string_view text) const;
-  bool failLogged(const Entry& entry, std::string_view key, std::string_view text) const;
+  /// Reports, and returns false.
+  bool fail(const Entry& entry, const FormalFault& fault, Placeholders placeholders = {}) const;
+  void report(IErgebnis& ergebnis, const IIdentifier& identifier, const FormalFault& fault,
+              Placeholders placeholders = {}) const;
 
   void collectValue(const Entry& entry, std::string text, std::string internalText);
   void collectContainerValue(const Entry& entry, const FeldWerteIteratorWrapper& werte);

@@ -1,18 +1,11 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "rules/Index.h"
 
 namespace sivrelrules_54_0 {
-
-/// The index at a position of the vector; std::runtime_error if there is none.
-inline Index indexAt(const IndexVector& indices, std::size_t position) {
-  if (position >= indices.size()) throw std::runtime_error("Internal error: index position out of range.");
-  return indices[position];
-}
 
 /// The repetition that a loop stands at.
 class IterationState {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <compare>
 #include <string_view>
 #include <utility>
 
@@ -14,7 +13,8 @@ struct LayerSpec {
   Index end = 0;
 
   bool isRange() const { return start != end; }
-  auto operator<=>(const LayerSpec&) const = default;
+  bool operator==(const LayerSpec&) const = default;
+  bool operator<(const LayerSpec& other) const { return std::pair(start, end) < std::pair(other.start, other.end); }
 };
 
 using LayerSpecs = boost::container::small_vector<LayerSpec, 8>;

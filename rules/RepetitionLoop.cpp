@@ -81,16 +81,6 @@ bool RepetitionLoop::clipEnd(std::size_t level, Index maximum) {
   return true;
 }
 
-void RepetitionLoop::setStart(std::size_t level, Index index) {
-  indexAt(start_, level);
-  start_[level] = index;
-}
-
-void RepetitionLoop::setEnd(std::size_t level, Index index) {
-  indexAt(end_, level);
-  end_[level] = index;
-}
-
 void RepetitionLoop::setFilter(const CombinationFilter* filter, const IterationState* parent) {
   filter_ = filter;
   filterParent_ = parent;

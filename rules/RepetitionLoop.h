@@ -75,8 +75,8 @@ class RepetitionLoop {
   bool restrictTo(const IndexVector& indices);
   /// Lowers the end of a range, at most to its start. True if `maximum` lay below the end.
   bool clipEnd(std::size_t level, Index maximum);
-  void setStart(std::size_t level, Index index);
-  void setEnd(std::size_t level, Index index);
+  void setStart(std::size_t level, Index index) { indexAt(start_, level) = index; }
+  void setEnd(std::size_t level, Index index) { indexAt(end_, level) = index; }
   void setFixedKey(std::string key) { fixedKey_ = std::move(key); }
   /// Borrows both. The states that the filter sees have `parent` as their parent.
   void setFilter(const CombinationFilter* filter, const IterationState* parent);

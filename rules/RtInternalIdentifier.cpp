@@ -23,9 +23,8 @@ IndexVector RtInternalIdentifier::allIndices() const {
 }
 
 RtInternalIdentifier RtInternalIdentifier::withIndex(std::size_t position, Index index) const {
-  indexAt(indices_, position);
   RtInternalIdentifier copy(name_, indices_, rootIndex_, category_);
-  copy.indices_[position] = index;
+  indexAt(copy.indices_, position) = index;
   return copy;
 }
 
@@ -36,7 +35,7 @@ std::optional<RtInternalIdentifier> RtInternalIdentifier::enclosingContainer(std
 }
 
 RtInternalIdentifier RtInternalIdentifier::enclosedBy(InternedName container) const {
-  indexAt(indices_, 0);
+  if (indices_.empty()) throw std::runtime_error("Internal error: identifier without indices.");
   RtInternalIdentifier enclosing(container, indices_, rootIndex_);
   if (indices_.size() > 1) enclosing.indices_.pop_back();
   return enclosing;

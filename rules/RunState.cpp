@@ -24,7 +24,7 @@ struct SemanticLayer {
 SemanticLayer semanticLayerOf(const RtInternalIdentifier& identifier, const IMetaDataValidierung& meta) {
   const IndexVector& indices = identifier.getIndices();
   const std::size_t position = std::ranges::find(indices, kSemanticIndex) - indices.begin();
-  indexAt(indices, position);
+  if (position == indices.size()) throw std::runtime_error("Internal error: semantic index without its layer.");
   return {position, groupPath(meta.getElement(identifier.getName()).pfadName, position + 1)};
 }
 
@@ -175,13 +175,13 @@ std::int32_t RunState::getTopLevelCount() const {
   return usbRegistry_.hasIndexFields() ? usbRegistry_.valueCount() : getMaxIndex(0);
 }
 
-const RunState::Occurrences* RunState::getOccurrences(std::string_view section) const {
+const RunState::SectionIndices* RunState::getOccurrences(std::string_view section) const {
   const auto found = occurrences_.find(section);
   return found == occurrences_.end() ? nullptr : &found->second;
 }
 
 std::int32_t RunState::countOccurrences(std::string_view section, Index rootIndex) const {
-  const Occurrences* occurrences = getOccurrences(section);
+  const SectionIndices* occurrences = getOccurrences(section);
   return occurrences && occurrences->contains(rootIndex) ? static_cast<std::int32_t>(occurrences->at(rootIndex).size())
                                                          : 0;
 }
@@ -189,7 +189,7 @@ std::int32_t RunState::countOccurrences(std::string_view section, Index rootInde
 Index RunState::maxRecordedRootIndex(std::span<const std::string_view> sections) const {
   Index highest = 0;
   for (const std::string_view section : sections) {
-    if (const Occurrences* occurrences = getOccurrences(section))
+    if (const SectionIndices* occurrences = getOccurrences(section))
       highest = std::max(highest, occurrences->rbegin()->first);
   }
   return highest;

@@ -33,7 +33,7 @@ struct StoredValue {
 class RunState {
  public:
   /// The first-level indices that occur in a section, by root index.
-  using Occurrences = std::map<Index, std::set<Index>>;
+  using SectionIndices = std::map<Index, std::set<Index>>;
   using UnknownFields = std::map<std::string, RtExternalIdentifier>;
 
   /// Borrows all three.
@@ -98,7 +98,7 @@ class RunState {
   /// The number of sub-areas.
   std::int32_t getTopLevelCount() const;
   /// Null when there are none.
-  const Occurrences* getOccurrences(std::string_view section) const;
+  const SectionIndices* getOccurrences(std::string_view section) const;
   bool hasOccurrences(std::string_view section) const { return getOccurrences(section) != nullptr; }
   std::int32_t countOccurrences(std::string_view section, Index rootIndex) const;
   /// At least 0.
@@ -141,7 +141,7 @@ class RunState {
   IndexVector maxIndexPerLevel_ = IndexVector(1, 0);
   Index maxRow_ = 0;
   bool hasUsb_ = false;
-  std::map<std::string_view, Occurrences> occurrences_;
+  std::map<std::string_view, SectionIndices> occurrences_;
   IndexRegistry indexRegistry_;
   UsbIndexRegistry usbRegistry_;
 };

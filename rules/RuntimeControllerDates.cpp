@@ -157,7 +157,7 @@ TAVDate RuntimeController::makeDate(const TAVRationalNumber& day, const TAVRatio
 
 TAVDate RuntimeController::makeTime(const TAVRationalNumber& hour, const TAVRationalNumber& minute,
                                     const TAVRationalNumber& second) {
-  const TAVDate withoutTime = madeOf({}, hour, minute, second);
+  TAVDate withoutTime = madeOf({}, hour, minute, second);
   if (withoutTime.isEmptyOrInvalid()) return withoutTime;
   return TAVDate(constructTime(hour.getInt(), minute.getInt(), second.getInt()));
 }

@@ -1,14 +1,13 @@
 #include <algorithm>
 #include <set>
-#include <stdexcept>
 
 #include "rules/ComparableValue.h"
+#include "rules/Exceptions.h"
 #include "rules/Occurrences.h"
 #include "rules/RuntimeController.h"
 #include "rules/ValidationParameters.h"
 #include "rules/formats/FormatDefinitionString.h"
 #include "rules/formats/FormatDefinitionVordefiniert.h"
-#include "rules/values/Strings.h"
 
 namespace sivrelrules_54_0 {
 namespace {
@@ -267,13 +266,9 @@ ThreeValued RuntimeController::valueNotInCategories(const IterationState& state,
   if (!value.hasValue()) return False;
 
   const auto* format = dynamic_cast<const FormatDefinitionString*>(getFormatDefinition(field.getName()));
-  if (!format) {
-    throw std::runtime_error(
-        concat("Fehlerhafte Codeerzeugung: Das Feld ", field.getName().text(), " hat keine Kategorien."));
-  }
   std::vector<std::string> texts;
   for (const TAVString& key : keys) texts.push_back(key.getText());
-  return toThreeValued(!format->getCategoryValues(texts).contains(value.getText()));
+  return toThreeValued(!required(format, "enumeration").getCategoryValues(texts).contains(value.getText()));
 }
 
 ThreeValued RuntimeController::matchesPredefinedType(const IterationState& state, const FieldReference& field,

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <optional>
 #include <set>
-#include <stdexcept>
 
 #include "rules/ComparableValue.h"
 #include "rules/Occurrences.h"
@@ -55,8 +54,7 @@ RepetitionLoop loopOverRows(RunState& runState, const IterationState& state, std
   IndexVector start = state.getIndices();
   IndexVector end = start;
   const auto vary = [&](std::size_t level, Index highest) {
-    if (level >= start.size()) throw std::runtime_error("Internal error: the iteration state has no such level.");
-    start[level] = 1;
+    indexAt(start, level) = 1;
     end[level] = highest;
   };
   for (const std::int32_t level : levels) vary(level, runState.getMaxIndex(level));

@@ -20,11 +20,16 @@ UsbIndexRegistry::UsbIndexRegistry(const IMetaDataValidierung& meta)
     : meta_(meta), hasIndexFields_(!meta.getUsbIndexFeldNamen().empty()) {}
 
 void UsbIndexRegistry::registerOccurrence(const RtInternalIdentifier& identifier, std::string_view internalText) {
-  if (hasIndexFields_ && !isUsbIndexField(identifier.getName().text())) return;
   const Index root = identifier.getRootIndex();
-  const Index number = numberFor(hasIndexFields_ ? parseInteger(internalText) : root);
+  if (!hasIndexFields_) {
+    numberFor(root);
+    return;
+  }
+  if (!isUsbIndexField(identifier.getName().text())) return;
+
+  const Index number = numberFor(parseInteger(internalText));
   Section& section = sections_[sectionKey(identifier, indexAt(identifier.getIndices(), 0))];
-  if (hasIndexFields_ && section.externalByInternal.contains(number)) {
+  if (section.externalByInternal.contains(number)) {
     conflict_ = true;
     return;
   }
@@ -61,9 +66,9 @@ bool UsbIndexRegistry::isUsbIndexField(std::string_view name) const {
   return indexOf(meta_.getUsbIndexFeldNamen(), name) >= 0;
 }
 
-std::string UsbIndexRegistry::sectionKey(const RtInternalIdentifier& identifier, Index firstIndex) const {
-  const std::string& section = meta_.getElement(identifier.getName()).section.text();
-  return hasIndexFields_ ? concat(section, '$', firstIndex) : section;
+UsbIndexRegistry::SectionKey UsbIndexRegistry::sectionKey(const RtInternalIdentifier& identifier,
+                                                          Index firstIndex) const {
+  return {meta_.getElement(identifier.getName()).section.text(), firstIndex};
 }
 
 Index UsbIndexRegistry::numberFor(Index value) {

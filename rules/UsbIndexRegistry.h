@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "rules/RtInternalIdentifier.h"
 
@@ -37,17 +38,19 @@ class UsbIndexRegistry {
  private:
   using Numbers = std::map<Index, Index>;
 
+  /// A section's name and repetition.
+  using SectionKey = std::pair<std::string_view, Index>;
   struct Section {
     Numbers externalByInternal;
     Numbers internalByExternal;
   };
 
-  std::string sectionKey(const RtInternalIdentifier& identifier, Index firstIndex) const;
+  SectionKey sectionKey(const RtInternalIdentifier& identifier, Index firstIndex) const;
   Index numberFor(Index value);
 
   const IMetaDataValidierung& meta_;
   bool hasIndexFields_;
-  std::map<std::string, Section> sections_;
+  std::map<SectionKey, Section> sections_;  // Only with index fields.
   Numbers valueByInternal_;
   Numbers internalByValue_;
   Index count_ = 0;

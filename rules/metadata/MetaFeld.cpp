@@ -6,7 +6,6 @@
 #include "rules/DatenImpl.h"
 #include "rules/ErgebnisFacade.h"
 #include "rules/Exceptions.h"
-#include "rules/LoggerImpl.h"
 #include "rules/RtExternalIdentifier.h"
 #include "rules/ValidationLogger.h"
 #include "rules/formats/FormalErrorCatalogue.h"
@@ -265,8 +264,7 @@ DarstellungsOptionen MetaFeld::optionenOf(const DarstellungsInformation& darstel
 std::optional<std::string> MetaFeld::findFehler(std::string_view wert, const IIdentifier& identifier,
                                                 const DarstellungsOptionen& optionen,
                                                 const IDefdatenSteuernummer* defdaten) const {
-  LoggerImpl silence;
-  const ValidationLogger logger(&silence);
+  const ValidationLogger logger(nullptr);
   const DatenImpl daten;
   ErgebnisFacade ergebnis;
   const PruefKontext kontext(wert, &identifier, &ergebnis, false, &optionen, defdaten, &logger, &daten);

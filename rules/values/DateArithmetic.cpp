@@ -3,8 +3,6 @@
 namespace sivrelrules_54_0 {
 namespace {
 
-constexpr std::int32_t kMonthsPerYear = 12;
-
 // For the units of a fixed length.
 constexpr std::int64_t secondsIn(CalendarUnit unit) {
   switch (unit) {

@@ -9,7 +9,6 @@ namespace {
 using boost::gregorian::gregorian_calendar;
 using boost::posix_time::hours;
 
-constexpr std::int64_t kMonthsPerYear = 12;
 constexpr std::int64_t kFirstYear = 1400;
 constexpr std::int64_t kLastYear = 9999;
 
@@ -18,7 +17,7 @@ enum class EndOfMonth { keepsItsNumber, staysLast };
 DateTime shiftMonths(DateTime time, std::int64_t months, EndOfMonth endOfMonth) {
   if (time.is_special()) return time;
   const auto from = time.date().year_month_day();
-  const std::int64_t start = from.year * kMonthsPerYear + from.month - 1;
+  const std::int64_t start = std::int64_t{from.year} * kMonthsPerYear + from.month - 1;
   if (months < kFirstYear * kMonthsPerYear - start || months >= (kLastYear + 1) * kMonthsPerYear - start) return {};
 
   const auto year = static_cast<unsigned short>((start + months) / kMonthsPerYear);
@@ -41,7 +40,7 @@ DateTime clockChange(Date::year_type year, Date::month_type month) {
 DateTime addMonths(DateTime time, std::int32_t months) { return shiftMonths(time, months, EndOfMonth::keepsItsNumber); }
 
 DateTime addYears(DateTime time, std::int32_t years) {
-  return shiftMonths(time, years * kMonthsPerYear, EndOfMonth::staysLast);
+  return shiftMonths(time, std::int64_t{years} * kMonthsPerYear, EndOfMonth::staysLast);
 }
 
 DateTime addSeconds(DateTime time, std::int64_t seconds) {

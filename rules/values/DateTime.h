@@ -11,6 +11,8 @@ namespace sivrelrules_54_0 {
 using DateTime = boost::posix_time::ptime;
 using Date = boost::gregorian::date;
 
+inline constexpr std::int32_t kMonthsPerYear = 12;
+
 // The shifts keep the time of day. A result outside the years 1400 to 9999 is not-a-date-time.
 
 /// Keeps the day of the month, as far as the target month has it: 30 April plus one month is 30 May.

@@ -54,7 +54,7 @@ Integer roundedQuotient(const Integer& numerator, const Integer& denominator, Ro
   switch (mode) {
     case RoundingMode::halfAwayFromZero: return awayIf(rest >= denominator - rest);
     case RoundingMode::awayFromZero: return awayIf(true);
-    case RoundingMode::towardZero: return truncated;
+    case RoundingMode::towardZero: return awayIf(false);
     case RoundingMode::ceiling: return awayIf(sign > 0);
     case RoundingMode::floor: return awayIf(sign < 0);
   }

@@ -6,12 +6,14 @@
 
 #include <boost/lexical_cast.hpp>
 
+#include "rules/values/Ascii.h"
+
 namespace sivrelrules_54_0 {
 
 namespace {
 
 char upperCase(char character) {
-  return character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A') : character;
+  return isAsciiLower(character) ? static_cast<char>(character - 'a' + 'A') : character;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <compare>
+#include <utility>
 
 namespace sivrelrules_54_0 {
 
@@ -30,7 +30,10 @@ struct ValueFlags {
   bool empty = false;
   bool invalid = false;
 
-  friend auto operator<=>(const ValueFlags&, const ValueFlags&) = default;
+  friend bool operator==(ValueFlags, ValueFlags) = default;
+  friend bool operator<(ValueFlags a, ValueFlags b) {
+    return std::pair(a.empty, a.invalid) < std::pair(b.empty, b.invalid);
+  }
 };
 
 /// A value whose flags say nothing but whether it is empty or invalid.

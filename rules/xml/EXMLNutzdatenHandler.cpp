@@ -26,7 +26,6 @@ constexpr Fehler kAnhaengeVersionNotSet{"AnhaengeVersionNotSet",
                                         "The version for the root group 'Anhaenge' is not set."};
 
 constexpr std::u16string_view kNutzdaten = u"Nutzdaten";
-constexpr std::string_view kAnhaenge = "Anhaenge";
 
 // Every value is stored with its whole path, so many values below one long path would take quadratic memory.
 // A declaration needs less than a tenth of this.

@@ -79,6 +79,9 @@ EXMLReader::EXMLReader(bool rootGroupLevelAsRoot, bool kivoDatenLesen)
 void EXMLReader::read(std::string_view xml, const EXMLLeseKontext& ziele, ILogger* logger,
                       XMLFehlerListe& fehler) const {
   if (xml.empty()) throw std::runtime_error("Die uebergebenen Nutzdaten duerfen nicht leer sein");
+  required(logger, "logger");
+  required(ziele.steuerung, "control data");
+  required(ziele.daten, "data");
 
   UniversalStringTranscoder transcoder;
   norv::sax::SaxParser parser;

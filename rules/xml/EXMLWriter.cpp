@@ -4,17 +4,17 @@
 #include <stdexcept>
 #include <utility>
 
+#include "rules/Exceptions.h"
 #include "rules/IDaten.h"
 #include "rules/IIdentifier.h"
 #include "rules/IKivoDaten.h"
 #include "rules/metadata/MetaKeys.h"
 #include "rules/values/Strings.h"
 #include "rules/xml/Entity.h"
+#include "rules/xml/IXMLReader.h"
 
 namespace sivrelrules_54_0 {
 namespace {
-
-constexpr std::string_view kAnhaenge = "Anhaenge";
 
 std::string textOf(const IMetaDatenartVZApp& meta, MetaKey<std::string> key) {
   return meta.getWert(key).empty() ? std::string() : metaValue(meta, key);
@@ -106,8 +106,8 @@ class EXMLWriterInternal {
   std::string anhaengeAttributes_;
 };
 
-EXMLWriter::EXMLWriter(const IMetaDatenartVZApp* meta) : meta_(*meta) {
-  if (!metaValue(*meta, keys::kVetrixDV)) {
+EXMLWriter::EXMLWriter(const IMetaDatenartVZApp* meta) : meta_(required(meta, "metadata")) {
+  if (!metaValue(meta_, keys::kVetrixDV)) {
     throw std::invalid_argument("The given IMetaDatenartVZApp must not correspond to an H model.");
   }
 }
@@ -123,7 +123,7 @@ std::string EXMLWriter::write(const IDaten* daten, const std::map<std::string, s
     throw std::invalid_argument("The parameter 'vorsatz' inside the parameter 'parameter' must be empty.");
   }
   std::call_once(internalMade_, [this] { internal_ = std::make_unique<EXMLWriterInternal>(meta_); });
-  return internal_->write(*daten, kivoDaten, parameter.escapeWerte);
+  return internal_->write(required(daten, "data"), kivoDaten, parameter.escapeWerte);
 }
 
 }  // namespace sivrelrules_54_0

@@ -91,7 +91,7 @@ Entity& Entity::findOrAddGroup(const PayloadElement& group, std::span<const Inde
   return add(std::move(wanted));
 }
 
-Entity& Entity::add(Entity child) {
+Entity& Entity::add(Entity&& child) {
   return **kinder_.insert(kinder_.end(), kinder_.get_allocator().new_object<Entity>(std::move(child)));
 }
 

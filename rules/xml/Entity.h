@@ -65,7 +65,7 @@ class Entity {
       : element_(&element), identifier_(identifier), indices_(indices), kinder_(memory) {}
 
   Entity& findOrAddGroup(const PayloadElement& group, std::span<const Index> indices);
-  Entity& add(Entity child);
+  Entity& add(Entity&& child);
 
   const PayloadElement* element_ = nullptr;
   const IIdentifier* identifier_ = nullptr;  ///< Of a field.

@@ -13,6 +13,9 @@ class IKivoDaten;
 class ILogger;
 class ISteuerungsInformation;
 
+/// The element of the attachments, which stands beside the payload's root.
+inline constexpr std::string_view kAnhaenge = "Anhaenge";
+
 /// Where the payload reader puts what it reads. All borrowed; the identifiers that they receive are temporaries.
 struct EXMLLeseKontext {
   ISteuerungsInformation* steuerung = nullptr;            ///< Required: art, version and the attachments' version.

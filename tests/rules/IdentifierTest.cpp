@@ -1,7 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "rules/ErgebnisFacade.h"
-#include "tests/support/RuleRun.h"
+#include "tests/rules/References.h"
+#include "tests/support/RuntimeFakes.h"
 
 namespace sivrelrules_54_0::test {
 namespace {
@@ -63,25 +64,25 @@ TEST(FieldReference, ResolvesAtTheState) {
   const IterationState parent({7, 8, 9});
   const IterationState state({-2, 1, 4}, "K", &parent);
   const std::pair<FieldReference, Id> cases[] = {
-      {referenceOf(" A@-2@2@3 "), {"A", {2, 3}}},
-      {referenceOf("A@e@e@e"), {"A", {1, 4}}},
-      {referenceOf("A@2-5@1"), {"A", {1}, 2}},
-      {referenceOf("A@-2@-6@1"), {"A", {-4, 1}, -2, {}, SemanticIndexSpec("K")}},
-      {referenceOf("A@-2@-4@1#\"L\""), {"A", {-4, 1}, -2, {}, SemanticIndexSpec("L")}},
-      {referenceOf("A@-2@-4@1#B@-2@e@e"), {"A", {-4, 1}, -2, {}, SemanticIndexSpec(Id("B", {1, 4}))}},
-      {FieldReferenceBuilder().initFrom(referenceOf("A@e@e@e")).setUseParentState(true).build(), {"A", {8, 9}, 7}},
+      {reference(" A@-2@2@3 "), {"A", {2, 3}}},
+      {reference("A@e@e@e"), {"A", {1, 4}}},
+      {reference("A@2-5@1"), {"A", {1}, 2}},
+      {reference("A@-2@-6@1"), {"A", {-4, 1}, -2, {}, SemanticIndexSpec("K")}},
+      {reference("A@-2@-4@1#\"L\""), {"A", {-4, 1}, -2, {}, SemanticIndexSpec("L")}},
+      {reference("A@-2@-4@1#B@-2@e@e"), {"A", {-4, 1}, -2, {}, SemanticIndexSpec(Id("B", {1, 4}))}},
+      {FieldReferenceBuilder().initFrom(reference("A@e@e@e")).setUseParentState(true).build(), {"A", {8, 9}, 7}},
   };
   for (const auto& [reference, expected] : cases) {
     EXPECT_EQ(resolveFieldReference(state, reference), expected);
     EXPECT_EQ(reference.fixedIdentifier() != nullptr, &expected == &cases[0].second);
   }
-  EXPECT_EQ(resolveFieldReference(state, referenceOf("A@-2@1->Gruppe")).getCategory().text(), "Gruppe");
+  EXPECT_EQ(resolveFieldReference(state, reference("A@-2@1->Gruppe")).getCategory().text(), "Gruppe");
 }
 
 TEST(FieldReference, RefusesWhatItCannotResolve) {
   const IterationState state({-2, 1});
-  EXPECT_THROW(resolveFieldReference(state, referenceOf("A@-2@1-99")), std::invalid_argument);
-  EXPECT_THROW(resolveFieldReference(state, referenceOf("A@-2@e@e")), std::runtime_error);
+  EXPECT_THROW(resolveFieldReference(state, reference("A@-2@1-99")), std::invalid_argument);
+  EXPECT_THROW(resolveFieldReference(state, reference("A@-2@e@e")), std::runtime_error);
   EXPECT_THROW(resolveFieldReference(state, FieldReferenceBuilder().setUseParentState(true).build()),
                std::runtime_error);
   EXPECT_THROW(parseFieldReference("A"), std::runtime_error);

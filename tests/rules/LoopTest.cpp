@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "rules/FieldLoop.h"
+#include "tests/rules/References.h"
 #include "tests/support/RuleRun.h"
 
 namespace sivrelrules_54_0::test {
@@ -75,8 +76,8 @@ TEST(RepetitionLoop, CountsWithoutOverflow) {
 
 TEST(FieldListLoop, WalksEachOuterRepetitionReferenceByReference) {
   RuleRun()({{"/Haupt/Posten[2]/PostenText", "a"}}, [](RuntimeController& controller) {
-    const FieldReference fields[] = {referenceOf("PostenText@-2@1@1-9@1"), referenceOf("TeilBetrag@-2@1@1-9@1-3@1")};
-    auto original = std::make_unique<FieldListLoop>(fields, referenceOf("/Haupt/Posten@-2@1@1-9"), IterationState());
+    const FieldReference fields[] = {reference("PostenText@-2@1@1-9@1"), reference("TeilBetrag@-2@1@1-9@1-3@1")};
+    auto original = std::make_unique<FieldListLoop>(fields, reference("/Haupt/Posten@-2@1@1-9"), IterationState());
     EXPECT_EQ(original->combinationCount(), 9);
     original->restrictToRecorded(*controller.getRunState());
     EXPECT_EQ(original->nextIdentifier(), Id("PostenText", {1, 1, 1}));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "rules/Exceptions.h"
+#include "rules/formats/FormalErrors.h"
 #include "tests/support/RuleRun.h"
 
 namespace sivrelrules_54_0::test {

@@ -51,6 +51,17 @@ TEST(FormalCheck, RefusesOccurrencesThatCannotExistAndHidesThemFromTheRules) {
   }
 }
 
+TEST(FormalCheck, NamesTheIndexOfAGroupAndLogsOnlyOneThatIsTooHigh) {
+  RuleRun run;
+  run({{"/Haupt/Posten[0]/PostenText", "a"}, {"/Haupt/Posten/Teil[4]/TeilBetrag", "1,00"}});
+  ASSERT_THAT(run.ergebnis.keys(), ElementsAre("zuKleineKontextnummer", "zuGrosseKontextnummer"));
+  EXPECT_THAT(run.ergebnis.findings[0].message, HasSubstr("'/Haupt' wurde mit 0 spezifiziert"));
+  EXPECT_THAT(run.ergebnis.findings[1].message,
+              HasSubstr("'/Haupt/Posten' wurde mit 4 spezifiziert, es sind aber maximal 3 erlaubt."));
+  EXPECT_THAT(run.logger.lines, Contains(HasSubstr("zuGrosseKontextnummer")));
+  EXPECT_THAT(run.logger.lines, testing::Not(Contains(HasSubstr("zuKleineKontextnummer"))));
+}
+
 TEST(FormalCheck, MarksBadValuesAndTheirContainersInvalid) {
   std::string umlauts;
   for (int i = 0; i < 99999; ++i) umlauts += "ä";
@@ -128,6 +139,27 @@ TEST(Validation, ModeAndRuleKindDecideWhatRunsAndWhatIsReported) {
     EXPECT_EQ(ran, c.rulesRun);
     EXPECT_EQ(run.ergebnis.findings.size(), c.findings);
   }
+}
+
+TEST(Validation, ATestIdNumberIsReportedButKeptAndDoesNotStopTheRules) {
+  static constexpr FormatBeschreibung format = VordefiniertBeschreibung{11, 11, "IDNr"};
+  static constexpr FeldTabelle felder[] = {{.uniqueName = "IdNr", .pfad = "/Haupt/IdNr", .format = &format}};
+  const TestRuleSet ruleSet(kTestContainer, felder);
+  RuleRun run{.meta = &ruleSet, .parameter = {.pruefModus = PruefModus::regelnWennFormalKorrekt}};
+  inspect(run, {{"/Haupt/IdNr", "02476291358"}}, [](const RunState& state) {
+    EXPECT_EQ(state.getValue({"IdNr", {1, 1}}), "02476291358");
+  });
+  EXPECT_THAT(run.ergebnis.keys(), ElementsAre("testIDNummer"));
+}
+
+TEST(FormalCheck, CountsALineBreakAsOneCharacter) {
+  static constexpr FormatBeschreibung format = TextBeschreibung{.maxLaenge = 3, .zeilenumbruchErlaubt = true};
+  static constexpr FeldTabelle felder[] = {{.uniqueName = "Brief", .pfad = "/Haupt/Brief", .format = &format}};
+  const TestRuleSet ruleSet(kTestContainer, felder);
+  RuleRun run{.meta = &ruleSet};
+  inspect(run, {{"/Haupt/Brief", "a\r\nb"}}, [](const RunState& state) {
+    EXPECT_EQ(state.getText({"Brief", {1, 1}}), "a\nb");
+  });
 }
 
 TEST(Validation, LogsOnlyWhatIsWanted) {

@@ -3,7 +3,6 @@
 #include <functional>
 #include <utility>
 
-#include "rules/FieldReference.h"
 #include "rules/IValidatorIntern.h"
 #include "rules/MainValidatorController.h"
 #include "rules/ValidationCommand.h"
@@ -11,16 +10,6 @@
 #include "tests/support/TestRuleSet.h"
 
 namespace sivrelrules_54_0::test {
-
-/// A field reference from its text form, such as "PostenBetrag@-2@1@1-9@1"; a name with a slash is a container.
-inline FieldReference referenceOf(std::string_view text) {
-  const FieldReference parsed = parseFieldReference(text);
-  return FieldReferenceBuilder()
-      .initFrom(parsed)
-      .setTemplate(parsed.getTemplate())
-      .setFlag(!text.starts_with('/'))
-      .build();
-}
 
 /// A validation run whose rules are a lambda:
 ///

@@ -1,25 +1,14 @@
 #include <gmock/gmock.h>
 
-#include "rules/IValidatorIntern.h"
-#include "rules/ValidationCommand.h"
-#include "tests/support/RuntimeFakes.h"
-#include "tests/support/TestRuleSet.h"
+#include "tests/support/RuleRun.h"
 
 namespace sivrelrules_54_0::test {
 namespace {
 
-struct NoRules : IValidatorIntern {
-  void prepare(RuntimeController&) const override {}
-  void alleRegeln(RuntimeController&, const ValidationParameters&) const override {}
-};
-
 std::vector<Finding> findingsOf(const std::string& field, const std::string& wert) {
-  const NoRules rules;
-  const FakeDaten daten(Werte{{field, wert}});
-  FakeLogger logger;
-  FakeErgebnis ergebnis;
-  ValidationCommand(&rules, {}, testRuleSet().getMetaDataValidierung(), &logger).execute(&daten, {}, &ergebnis);
-  return ergebnis.findings;
+  RuleRun run;
+  run(Werte{{field, wert}});
+  return run.ergebnis.findings;
 }
 
 TEST(FormalCheck, ABadValueOfEachFormatReachesTheResultWithKeyAndText) {
