@@ -8,7 +8,7 @@ namespace sivrelrules_54_0 {
 
 PruefStatus reportFormalError(IErgebnis* ergebnis, std::string_view errorKey, const IIdentifier* identifier,
                               std::string_view text, bool suppressed) {
-  if (!suppressed) required(ergebnis, "result sink").addFehler("formalePruefung", errorKey, identifier, text);
+  if (!suppressed) required(ergebnis, "result sink").addFehler(kFormalePruefung, errorKey, identifier, text);
   return errorKey == errorkey::kTestIDNummer ? PruefStatus::testIDNummer : PruefStatus::formalerFehler;
 }
 

@@ -85,6 +85,9 @@ std::uint32_t toUnsignedInt(std::string_view text, std::uint32_t fallback) {
 std::uint32_t toUnsignedLong(std::string_view text) { return toUnsignedInt(text); }
 std::uint32_t toUnsignedLong(std::string_view text, std::uint32_t fallback) { return toUnsignedInt(text, fallback); }
 
+std::optional<std::int32_t> tryToInt(std::string_view text) { return readInteger<std::int32_t>(text); }
+std::optional<std::uint32_t> tryToUnsignedInt(std::string_view text) { return readInteger<std::uint32_t>(text); }
+
 float toFloat(std::string_view text) { return orThrow(readFloating<float>(text)); }
 float toFloat(std::string_view text, float fallback) { return readFloating<float>(text).value_or(fallback); }
 

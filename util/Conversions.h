@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,9 @@ std::uint32_t toUnsignedInt(std::string_view text);
 std::uint32_t toUnsignedInt(std::string_view text, std::uint32_t fallback);
 std::uint32_t toUnsignedLong(std::string_view text);
 std::uint32_t toUnsignedLong(std::string_view text, std::uint32_t fallback);
+// As toInt and toUnsignedInt, but nothing for a text that they refuse.
+std::optional<std::int32_t> tryToInt(std::string_view text);
+std::optional<std::uint32_t> tryToUnsignedInt(std::string_view text);
 
 // With a decimal comma or point; white space around the number is allowed.
 float toFloat(std::string_view text);

@@ -1,6 +1,6 @@
 #include "comp/norvtav2/DataProcessingInfo.h"
 
-#include <typeinfo>
+#include <optional>
 
 #include "util/Conversions.h"
 
@@ -34,16 +34,10 @@ char DataProcessingInfo::getValidReceiver() const {
 }
 
 std::uint32_t DataProcessingInfo::getIntOption(std::string_view key, bool& found) const {
-  found = false;
   const std::string* value = findOption(options_, key);
-  if (!value) return 0;
-  try {
-    const std::uint32_t number = util::toUnsignedInt(*value);
-    found = true;
-    return number;
-  } catch (const std::bad_cast&) {
-    return 0;
-  }
+  const std::optional<std::uint32_t> number = value ? util::tryToUnsignedInt(*value) : std::nullopt;
+  found = number.has_value();
+  return number.value_or(0);
 }
 
 }  // namespace norv::tav2

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "tests/host/LoadedPlugin.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace norv::test {
@@ -86,7 +87,9 @@ TEST_F(Pipeline, RefusesAnEnvelopeItCannotRead) {
        610301006,
        {"4: Das Einlesen durch den TAV-Reader hat 1 Fehler geliefert: ",
         "4: Einlesefehler: Code VersionNotSet; Text \"The version information for the model is not set.\""}},
-      {{{"K71", "%%"}}, 610301006, {"4: TAV  ", "4: XMLException aufgetreten, Nachricht: Fehler beim Parsen des eXMLs: "}},
+      {{{"K71", "%%"}},
+       610301006,
+       {"4: TAV  ", "4: XMLException aufgetreten, Nachricht: Fehler beim Parsen des eXMLs: "}},
       {{{"Nutzdaten", "<Nutzdaten/>"}},
        610001001,
        {"4: Laufzeitfehler aufgetreten, Nachricht: Die uebergebenen Nutzdaten duerfen nicht leer sein"}},
@@ -174,7 +177,8 @@ TEST_F(Pipeline, MakesSureThatThePdfCanBeWrittenAndLeavesNoTrace) {
   EXPECT_EQ(contentOf(folder / "older.pdf"), "older");
 
   EXPECT_EQ(checkBeforePrinting(folder / "no/new.pdf"), 610501004);
-  EXPECT_THAT(log_.lines, ElementsAre("4: PDF-Datei fuer Ausdruck kann nicht angelegt werden: " + folder / "no/new.pdf"));
+  EXPECT_THAT(log_.lines,
+              ElementsAre("4: PDF-Datei fuer Ausdruck kann nicht angelegt werden: " + folder / "no/new.pdf"));
   EXPECT_EQ(checkBeforePrinting(""), 610001032);
 
   const int viewer = ::open((folder / "older.pdf").c_str(), O_RDONLY);
@@ -267,6 +271,18 @@ TEST_F(Pipeline, GivesANewTaxpayerAnOrderKeyOnceTheDeclarationCanBeSent) {
   EXPECT_EQ(session_.check(faulty), kErrors);
   EXPECT_EQ(faulty.getResults().orderKey, "");
   EXPECT_NE(faulty.getResults().teleNumber, "");
+}
+
+TEST_F(Pipeline, ReadsTheRecipientWithoutItsWhiteSpaceToTheEnd) {
+  const TemporaryDirectory directory;
+  Edits edits = kNewTaxpayer;
+  edits.push_back(recipient(" F ", "\n  9181\n"));
+  Filing filing(smallFirmEnvelope(edits));
+  filing.requestPrint(directory / "out.pdf");
+  ASSERT_EQ(session_.check(filing), 0);
+  EXPECT_THAT(filing.getResults().orderKey, StartsWith("9181RKBS24"));
+  ASSERT_EQ(session_.print(filing), 0);
+  EXPECT_THAT(pdfPages(directory / "out.pdf").front(), HasSubstr("9181 (Bayern)"));
 }
 
 TEST_F(Pipeline, WritesNothingOfAPayloadWithAnUnknownFieldOrAGap) {

@@ -1,6 +1,7 @@
 #include "comp/norvtav2/data/TAVDaten.h"
 
 #include "comp/norvtav2/Logging.h"
+#include "util/Strings.h"
 
 namespace norv::tav2 {
 
@@ -27,6 +28,10 @@ void TAVDaten::addWert(const rules::IIdentifier* identifier, std::string wert) {
     werte_.set(TAVIdentifier(), std::move(wert));
   }
 }
+
+std::string TAVDaten::getTrimmedEmpfaenger() const { return util::trim(texts_.empfaenger); }
+
+std::string TAVDaten::getTrimmedEmpfaengerId() const { return util::trim(texts_.empfaengerId); }
 
 void TAVDaten::dump() const {
   if (!loggerFor(LogLevel::progress)) return;

@@ -54,6 +54,9 @@ class TAVDaten : public rules::IDaten, public iface::INutzdatenblock {
   const std::string& getHerstellerProduktVersion() const { return texts_.produktVersion; }
   const std::string& getDatenLieferant() const { return texts_.datenLieferant; }
   const std::vector<std::string>& getZusatzInfos() const { return texts_.zusatzInfos; }
+  /// The recipient and its kind as they are checked and used. Only writing hands back the white space around them.
+  std::string getTrimmedEmpfaenger() const;
+  std::string getTrimmedEmpfaengerId() const;
 
   void setNutzdatenTicket(std::string text) { texts_.ticket = std::move(text); }
   void setVersion(std::string text) { texts_.version = std::move(text); }

@@ -9,8 +9,12 @@ std::string TAVErklDaten::getFeldname(const rules::IIdentifier* identifier) cons
 }
 
 void TAVErklDaten::dump() const {
-  logLine(LogLevel::note, "TAVErklDaten  Nutzdaten eines Erklaerungssteuerfalls inklusive Vorsatzdaten");
+  logLine(LogLevel::note, dumpHeading());
   TAVDaten::dump();
+}
+
+std::string_view TAVErklDaten::dumpHeading() const {
+  return "TAVErklDaten  Nutzdaten eines Erklaerungssteuerfalls inklusive Vorsatzdaten";
 }
 
 void TAVErklDaten::addPrivateKennnummer(const rules::IIdentifier& identifier, std::string kennnummer) {
@@ -42,9 +46,8 @@ std::string TAVEErklDaten::getFeldname(const rules::IIdentifier* identifier) con
   return identifier ? toIndexedPath(*identifier) : std::string();
 }
 
-void TAVEErklDaten::dump() const {
-  logLine(LogLevel::note, "TAVEErklDaten  Nutzdaten eines eXML-Erklaerungssteuerfalls inklusive Vorsatzdaten");
-  TAVDaten::dump();  // NOLINT(bugprone-parent-virtual-call): the line above replaces the parent's.
+std::string_view TAVEErklDaten::dumpHeading() const {
+  return "TAVEErklDaten  Nutzdaten eines eXML-Erklaerungssteuerfalls inklusive Vorsatzdaten";
 }
 
 std::string TAVEErklDaten::vorsatzPath(std::string_view name) const { return util::concat("/Vorsatz/", name); }

@@ -81,6 +81,7 @@ class TAVErklDaten : public TAVDaten {
   void setVorsatz(std::string_view name, std::string wert);
 
  private:
+  virtual std::string_view dumpHeading() const;
   virtual std::string vorsatzPath(std::string_view name) const;
 
   struct ErklTexts {
@@ -100,11 +101,11 @@ class TAVErklDaten : public TAVDaten {
 class TAVEErklDaten final : public TAVErklDaten {
  public:
   std::string getFeldname(const rules::IIdentifier* identifier) const override;
-  void dump() const override;
   /// The order key, unless "OrdNrArt" says that the declaration is filed under a tax number.
   std::string getStNr() const override { return getVorsatz(getOrdNrArt() == "S" ? "StNr" : "Ordnungsbegriff"); }
 
  private:
+  std::string_view dumpHeading() const override;
   std::string vorsatzPath(std::string_view name) const override;
 };
 

@@ -52,6 +52,7 @@ std::string makeNameKey(std::string_view name) {
 std::string UStK71Ordnungsmerkmal::build(const iface::ProcessingOptions&, const tav2::TAVErklDaten& block,
                                          const tav2::ProcessingContext&) const {
   const tav2::TAVIdentifier nameField = tav2::makeIdentifier("E3000901", meta_);
+  const std::string recipient = block.getTrimmedEmpfaenger();
   const std::string name = block.getWert(&nameField);
   const std::string year = block.getZeitraum();
 
@@ -61,13 +62,13 @@ std::string UStK71Ordnungsmerkmal::build(const iface::ProcessingOptions&, const 
     tav2::logLine(iface::LogLevel::error, "Ordnungsmerkmal: ", complaint);
     complete = false;
   };
-  require(!block.getEmpfaenger().empty(), "Kein Empfaenger angegeben");
+  require(!recipient.empty(), "Kein Empfaenger angegeben");
   require(!name.empty(), "Name des Unternehmers nicht angegeben");
   require(year.size() == kYearLength, "Zeitraum ist nicht 4 Zeichen lang");
   require(!block.getTeleNummer().empty(), "Telenummer wurde nicht generiert");
   if (!complete) return {};
 
-  return util::concat(block.getEmpfaenger(), makeNameKey(name), year.substr(kCenturyLength), block.getTeleNummer());
+  return util::concat(recipient, makeNameKey(name), year.substr(kCenturyLength), block.getTeleNummer());
 }
 
 }  // namespace norv::ustk71

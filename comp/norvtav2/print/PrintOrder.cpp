@@ -57,7 +57,7 @@ std::vector<std::string> sorted(const IndexValues& indexValues, bool numbers) {
     std::ranges::sort(values);
     return values;
   }
-  std::erase_if(values, [](const std::string& value) { return util::toInt(value, 0) != util::toInt(value, 1); });
+  std::erase_if(values, [](const std::string& value) { return !util::tryToInt(value); });
   std::ranges::stable_sort(values, {}, [](const std::string& value) { return util::toInt(value); });
   return values;
 }

@@ -1,7 +1,7 @@
 #include "comp/norvtav2/steps/Applikationsbedingungen.h"
 
 #include <algorithm>
-#include <typeinfo>
+#include <optional>
 
 #include "util/Conversions.h"
 
@@ -25,12 +25,9 @@ bool CheckFreigabedatumPruefen::isErfuellt(const rules::IDaten*, const rules::II
 }
 
 bool CheckFreigabedatumPruefen::isExempt(std::string_view herstellerId) const {
-  try {
-    return std::ranges::find(exemptManufacturers_, util::toInt(herstellerId)) != exemptManufacturers_.end();
-  } catch (const std::bad_cast&) {
-    logLine(LogLevel::error, "Die Hersteller-ID ", herstellerId, " ist nicht numerisch");
-    return false;
-  }
+  const std::optional<std::int32_t> number = util::tryToInt(herstellerId);
+  if (!number) logLine(LogLevel::error, "Die Hersteller-ID ", herstellerId, " ist nicht numerisch");
+  return number && std::ranges::count(exemptManufacturers_, *number) != 0;
 }
 
 }  // namespace norv::tav2

@@ -99,10 +99,9 @@ ResultCode AnreichernEmpfaenger::process(IRequest& request, const ProcessingCont
   const TAVNutzdatenListe* blocks = TAVNutzdatenListe::from(request.getNutzdaten());
   if (!blocks || blocks->getAnzahl() == 0) return fail(NORV_GLOBAL_INTERNER_FEHLER, "Es liegen keine Nutzdaten vor");
 
-  // The recipient was checked without the white space around it, so it must be read that way here.
   const TAVDaten& block = blocks->getNutzdatenblock(0);
-  std::string recipient = util::trim(block.getEmpfaenger());
-  if (util::trim(block.getEmpfaengerId()) == "F") {
+  std::string recipient = block.getTrimmedEmpfaenger();
+  if (block.getTrimmedEmpfaengerId() == "F") {
     recipient = context.definitions.getStateCode(util::toInt(recipient.substr(0, kStateDigits), 0));
   }
   request.getOptions().transferHeader = {.empfaenger = std::move(recipient), .empfaengerId = "L"};

@@ -1,8 +1,8 @@
 #include "comp/norvtav2/steps/HeaderDataChecks.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
-#include <typeinfo>
 
 #include "util/Base64.h"
 #include "util/Conversions.h"
@@ -28,18 +28,11 @@ ResultCode failForKind(char required, std::string_view meaning) {
               "Als Empfaenger id im NutzdatenHeader ist der Wert '", required, "' (fuer ", meaning, ") anzugeben");
 }
 
-bool isTaxOffice(std::string_view recipient, const iface::ITaxNumberDefinitions& definitions) {
-  try {
-    return definitions.isTaxOffice(util::toInt(recipient));
-  } catch (const std::bad_cast&) {
-    return false;
-  }
-}
-
 ResultCode checkTaxOffice(std::string_view recipient, std::string_view kind,
                           const iface::ITaxNumberDefinitions& definitions) {
   if (kind != "F") return failForKind('F', "Finanzamtsnummer");
-  if (isTaxOffice(recipient, definitions)) return NORV_OK;
+  const std::optional<std::int32_t> number = util::tryToInt(recipient);
+  if (number && definitions.isTaxOffice(*number)) return NORV_OK;
   return fail(NORV_GLOBAL_BUFANR_UNBEKANNT, "Empfaenger im NutzdatenHeader enthaelt ungueltige Bundesfinanzamtnummer");
 }
 
@@ -106,7 +99,7 @@ ResultCode checkHerstellerKey(std::string_view named, std::string_view sending, 
 
 ResultCode CheckEmpfaenger::process(const ProcessingOptions&, TAVDaten& block, const ProcessingContext& context,
                                     IResultList&) {
-  return check(trim(block.getEmpfaenger()), trim(block.getEmpfaengerId()), context.definitions);
+  return check(block.getTrimmedEmpfaenger(), block.getTrimmedEmpfaengerId(), context.definitions);
 }
 
 ResultCode CheckEmpfaenger::check(std::string_view recipient, std::string_view kind,
@@ -127,8 +120,8 @@ ResultCode CheckEmpfaenger::check(std::string_view recipient, std::string_view k
 
 ResultCode CheckErklEmpfaenger::process(const ProcessingOptions&, TAVErklDaten& block, const ProcessingContext& context,
                                         IResultList& results) {
-  const std::string recipient = trim(block.getEmpfaenger());
-  const std::string kind = trim(block.getEmpfaengerId());
+  const std::string recipient = block.getTrimmedEmpfaenger();
+  const std::string kind = block.getTrimmedEmpfaengerId();
 
   ResultCode code = NORV_OK;
   if (recipient.empty() || kind == "L") code = addErrorNumber(results, block, ErrorNumber::noTaxOfficeAsRecipient);

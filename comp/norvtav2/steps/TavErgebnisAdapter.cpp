@@ -1,5 +1,6 @@
 #include "comp/norvtav2/steps/TavErgebnisAdapter.h"
 
+#include "rules/formats/FormalErrors.h"
 #include "rules/metadata/MetaKeys.h"
 #include "util/Conversions.h"
 #include "util/Strings.h"
@@ -56,7 +57,7 @@ void TavErgebnisAdapter::addFehler(std::string_view origin, std::string_view key
 }
 
 void TavErgebnisAdapter::addFehlerEintrag(iface::ResultEntry entry) {
-  if (testCase_ && entry.key == "testIDNummer") return;
+  if (testCase_ && entry.key == rules::errorkey::kTestIDNummer) return;
   results_.addError(std::move(entry));
   ++errorCount_;
 }

@@ -81,7 +81,7 @@ ResultCode reportEmptyContexts(const TAVDaten& block, const rules::IMetaDatenart
     results.addError({.ticket = block.getNutzdatenTicket(),
                       .field = name,
                       .firstIndex = util::toString(identifier.getIndices().front()),
-                      .origin = "formalePruefung",
+                      .origin = std::string(rules::kFormalePruefung),
                       .key = "kontextLeer",
                       .message = message});
     logLine(LogLevel::note, message);

@@ -60,9 +60,9 @@ bool startsWithCompactDateTime(std::string_view text) {
 }
 
 std::string finanzamtname(const tav2::TAVDaten& block, const iface::ITaxFunctions* functions) {
-  const std::string& nummer = block.getEmpfaenger();
+  std::string nummer = block.getTrimmedEmpfaenger();
   iface::Finanzamtsdaten amt;
-  if (block.getEmpfaengerId() == "F" && functions && functions->getFinanzamtsdaten(nummer, amt) == NORV_OK) {
+  if (block.getTrimmedEmpfaengerId() == "F" && functions && functions->getFinanzamtsdaten(nummer, amt) == NORV_OK) {
     return amt.namenszusatz.empty() ? amt.name : concat(amt.name, ' ', amt.namenszusatz);
   }
   logLine(LogLevel::error, "Kann Namen fuer Finanzamt mit Nr=", nummer, " nicht ermitteln - vermerke Nummer");

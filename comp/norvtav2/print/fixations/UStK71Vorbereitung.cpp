@@ -3,6 +3,7 @@
 #include "comp/norvtav2/print/fixations/BaseFixation2.h"
 #include "comp/norvtav2/print/fixations/ErklVorbereitung.h"
 #include "util/Conversions.h"
+#include "util/Version.h"
 
 namespace norv::ustk71 {
 namespace {
@@ -24,6 +25,12 @@ constexpr MitwirkungFeld kMitwirkung[] = {
     {"export.mitwirkung.bearbeiterk", "/USt2A/Mitwirk/Kanzlei/E3002509"},
 };
 
+void requireYear(std::string_view zeitraum) {
+  if (util::tryToInt(zeitraum)) return;
+  logLine(LogLevel::error, "Ohne eine Jahreszahl im Feld Zeitraum kann die Erklaerung nicht gedruckt werden");
+  throw boost::bad_lexical_cast();
+}
+
 bool hasBerater(const iface::IPrintDaten& daten) {
   std::unique_ptr<iface::IPrintDatenIterator> field;
   return daten.findIdentifier("/USt2A/Mitwirk/Mitwirk_Erkl/E3002602", field) && field->getWert() == "1";
@@ -43,13 +50,13 @@ void UStK71Vorbereitung::fixate(FormatState& state, const std::vector<std::strin
   if (!service) return;
   if (const Variables globals = getVariables(state, variable_scope_t::global)) {
     globals->setStringVariable(var::kPluginName, "pruvan_2024");
-    globals->setStringVariable(var::kPluginVersion, "43, 2, 4, 0");
+    globals->setStringVariable(var::kPluginVersion, util::createProductVersion()->toString());
   }
   iface::IPrintDaten* daten = accessPrintDaten(*service);
   if (!daten) return;
   const auto* erklaerung = businesslogic::blockAs<tav2::TAVErklDaten>(*daten, businesslogic::kUnexpectedBlock);
   if (!erklaerung) return;
-  util::toInt(erklaerung->getZeitraum());  // Throws: no document is printed without its year.
+  requireYear(erklaerung->getZeitraum());
 
   const bool berater = hasBerater(*daten);
   if (berater) exports.setStringVariable("export.mitwirkung.berater", readText(klassenVariablen, "mitwirkung.berater"));
