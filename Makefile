@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD = build/$(PRESET)
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
 
-.PHONY: all run test bench format check-format tidy configure packages clean
+.PHONY: all run test test-threads bench format check-format tidy configure packages clean
 
 all: configure
 	cmake --build --preset $(PRESET)
@@ -17,6 +17,12 @@ run: all
 test: configure
 	cmake --build --preset $(PRESET) --target all tests
 	ctest --preset $(PRESET) -j $(shell nproc)
+
+# The test of eight threads, under ThreadSanitizer.
+test-threads: override PRESET = tsan
+test-threads: configure
+	cmake --build --preset $(PRESET) --target test_host
+	$(BUILD)/tests/test_host --gtest_filter='*EightThreads*'
 
 # ROWS=write measures only the rows that match.
 bench: configure

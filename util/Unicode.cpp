@@ -68,7 +68,8 @@ constexpr std::size_t kDirectSlots = 512;
 
 constexpr auto kTable = [] {
   constexpr auto kFurther = std::ranges::count_if(kCharacters, [](const auto& c) { return c.code >= kDirectSlots; });
-  std::array<CharacterProperties, kDirectSlots + kFurther + 1> table{};
+  std::array<CharacterProperties, kDirectSlots + kFurther + 1> table;
+  table.fill({});  // Left to their member initialisers, unused slots come out as zeros from an optimising g++ 12.
   std::size_t next = kDirectSlots;
   for (const Character& character : kCharacters) {
     CharacterProperties& entry = table[character.code < kDirectSlots ? character.code : next++];
