@@ -1,6 +1,7 @@
 #include "host/Filing.h"
 
 #include "util/Concat.h"
+#include "util/Strings.h"
 
 namespace norv::host {
 namespace {
@@ -37,7 +38,13 @@ void Filing::requestPrint(std::string fileName) {
 std::string Filing::getOutputEnvelope() const {
   const std::string_view input = input_;
   const auto start = static_cast<std::size_t>(datenTeil_.data() - input.data());
-  return util::concat(input.substr(0, start), output_, input.substr(start + datenTeil_.size()));
+  const std::string_view before = input.substr(0, start);
+  const std::string_view after = input.substr(start + datenTeil_.size());
+  if (after.starts_with("</DatenTeil")) return util::concat(before, output_, after);
+
+  // The envelope names its elements with a prefix, so the blocks must declare their namespace themselves.
+  const std::string startTag = util::concat("<Nutzdatenblock xmlns=\"", iface::kEnvelopeNamespace, "\">");
+  return util::concat(before, util::replaceAll(output_, "<Nutzdatenblock>", startTag), after);
 }
 
 }  // namespace norv::host

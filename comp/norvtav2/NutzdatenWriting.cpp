@@ -4,13 +4,12 @@
 
 #include "comp/norvtav2/Logging.h"
 #include "comp/norvtav2/Progress.h"
+#include "host/include/Request.h"
 #include "rules/Exceptions.h"
 #include "rules/metadata/MetaKeys.h"
 
 namespace norv::tav2 {
 namespace {
-
-constexpr std::string_view kEnvelopeNamespace = "http://www.norv.example/sivrelxml/schema/v11";
 
 ResultCode failToWritePayload(std::string_view reason) {
   return fail(NORV_GLOBAL_INTERNER_FEHLER, "Fehler beim Erstellen der Nutzdaten: ", reason);
@@ -40,7 +39,7 @@ ResultCode writeNutzdaten(iface::IHostObject* host, const rules::IMetaDatenartVZ
 ResultCode writeNutzdatenblock(iface::IHostObject* host, const rules::IXMLWriter& payloadWriter, const TAVDaten& block,
                                std::string& output, bool erklaerung, const rules::XMLWriterModus& modus) {
   util::xml::XmlStreamWriter writer(output, "UTF-8", /*indent=*/true);
-  writer.setDefaultNamespace(kEnvelopeNamespace);
+  writer.setDefaultNamespace(iface::kEnvelopeNamespace);
   writer.setDefaultNamespaceDeclared(true);
 
   writer.writeStartElement("Nutzdatenblock");

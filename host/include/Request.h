@@ -13,6 +13,8 @@ namespace norv::plugin2::iface {
 
 class IPrintParameter;
 
+inline constexpr std::string_view kEnvelopeNamespace = "http://www.norv.example/sivrelxml/schema/v11";
+
 /// Holds an envelope and all that is made of it: read fills it, write and print draw on it.
 class NORV_API IDataObject {
  public:
@@ -27,7 +29,8 @@ class NORV_API IDataObject {
   /// Null until a read has succeeded.
   virtual INutzdaten* getNutzdaten() = 0;
 
-  /// The processed blocks, to take the place of the data part's content.
+  /// The processed blocks, to take the place of the data part's content. They count on kEnvelopeNamespace being the
+  /// default namespace there.
   virtual void setOutputXml(std::string nutzdatenbloecke) = 0;
 
   /// Null when no print was asked for.

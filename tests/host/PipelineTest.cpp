@@ -236,6 +236,18 @@ TEST_F(Pipeline, WritesTheHeaderBackWithItsMappingText) {
   EXPECT_THAT(written, testing::EndsWith("</K71></Nutzdaten></Nutzdatenblock>"));
 }
 
+TEST_F(Pipeline, KeepsTheBlocksInTheirNamespaceWhenTheEnvelopeUsesAPrefix) {
+  const std::string uri = "\"http://www.norv.example/sivrelxml/schema/v11\"";
+  const std::string before = "<s:Sivrel xmlns:s=" + uri + "><s:DatenTeil>";
+  const std::string start = "<Nutzdatenblock xmlns=" + uri + '>';
+  const std::string small = smallFirmEnvelope();
+  Filing filing(before + start + elementOf(small, "NutzdatenHeader") + elementOf(small, "Nutzdaten") +
+                "</Nutzdatenblock></s:DatenTeil></s:Sivrel>");
+  ASSERT_EQ(session_.check(filing), 0);
+  ASSERT_EQ(session_.write(filing), 0);
+  EXPECT_THAT(filing.getOutputEnvelope(), StartsWith(before + start));
+}
+
 TEST_F(Pipeline, WritesEveryValueBackAndAddsOnlyTheTeleNummer) {
   Filing filing(example("full.xml"));
   ASSERT_EQ(session_.check(filing), 0);
