@@ -58,10 +58,10 @@ EXMLNutzdatenHandler::EXMLNutzdatenHandler(const EXMLReader::Configuration& conf
 void EXMLNutzdatenHandler::startElement(const XMLCh*, const XMLCh* localName, const XMLCh*,
                                         const xercesc::Attributes& attributes) {
   limits_.enterElement();
-  text_.clear();
   const std::u16string_view units = localName;
   if (units == kNutzdaten) return;
 
+  text_.clear();
   leafPending_ = true;
   std::string name = transcoder_.transcodeToUtf8(units);
   const bool anhaenge = name == kAnhaenge;

@@ -26,6 +26,7 @@ TEST(EXMLReader, DeliversEveryLeafUnderItsPathAndIndices) {
       {"\xEF\xBB\xBF<R version='1' xmlns='urn:a'><p:Ä xmlns:p='urn:b'> a&amp;&#13;<!--c--><![CDATA[<€>]]>😀 </p:Ä></R>",
        {{"/Ä", " a&\r<€>😀 "}}},
       {"<R version='1'><A>lost<B>x</B>lost</A></R>", {{"/A/B", "x"}}},
+      {"<R version='1'><A>1<Nutzdaten/>23</A></R>", {{"/A", "123"}}},
       {"<?xml version='1.0' encoding='ISO-8859-1'?><R version='1'><A>\xE4</A></R>", {{"/A", "ä"}}},
       {"<Nutzdaten x='1'><R version='1'><A><B>1</B><Nutzdaten><B>2</B></Nutzdaten></A></R><A>3</A></Nutzdaten>",
        {{"/A[2]", "3"}, {"/A/B", "1"}, {"/A/B[2]", "2"}}},
