@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD = build/$(PRESET)
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
 
-.PHONY: all run test test-threads bench format check-format tidy configure packages clean
+.PHONY: all run test test-threads bench fuzz format check-format tidy configure packages clean
 
 all: configure
 	cmake --build --preset $(PRESET)
@@ -28,6 +28,14 @@ test-threads: configure
 bench: configure
 	cmake --build --preset $(PRESET) --target norv_bench
 	$(BUILD)/bin/norv_bench --benchmark_filter="$(ROWS)"
+
+# The fuzzers side by side, each for FUZZ_SECONDS.
+FUZZERS ?= envelope template value
+FUZZ_SECONDS ?= 900
+fuzz: packages
+	@cmake/install-packages.sh cmake/debian-packages-fuzz.txt
+	$(MAKE) PRESET=fuzz all
+	printf '%s\n' $(FUZZERS) | xargs -P 0 -n 1 tests/fuzz/run.sh build/fuzz/bin build/fuzz/runs $(FUZZ_SECONDS)
 
 format: packages
 	@clang-format -i $(SOURCES)

@@ -1,7 +1,7 @@
 #!/bin/sh
-# Installs the packages of debian-packages.txt that are missing. With none missing it does nothing.
+# Installs the packages of a list, by default debian-packages.txt, that are missing. With none missing it does nothing.
 set -eu
-list="$(dirname "$0")/debian-packages.txt"
+list="${1:-$(dirname "$0")/debian-packages.txt}"
 
 if ! command -v dpkg-query >/dev/null; then
   echo "This is no Debian system: make sure the equivalents of $list are installed."
