@@ -10,6 +10,7 @@ using host::Session;
 
 /// Printing costs a hundred times what all the rest does.
 constexpr std::size_t kPrintOneIn = 11;
+constexpr std::size_t kDebugOneIn = 7;
 
 /// The options are the low bits of the input's size, so that an input stays a plain envelope.
 void chooseOptions(Filing& filing, const std::string& pdfName) {
@@ -30,7 +31,7 @@ void chooseOptions(Filing& filing, const std::string& pdfName) {
 
 void fuzz(std::string envelope) {
   static FuzzedHost host;
-  static Session session(host.getPlugin());
+  Session session(host.getPlugin(), {.debugLogging = envelope.size() % kDebugOneIn == 0});
 
   Filing filing(std::move(envelope));
   chooseOptions(filing, host.getPdfName());

@@ -22,7 +22,7 @@ struct Outline {
     for (std::size_t start = 0, end = 0; (end = xml.find('>', start = xml.find('<', end))) != xml.npos;) {
       const std::string_view tag = xml.substr(start, ++end - start);
       if (tag[1] == '?' || tag[1] == '!') continue;
-      addAttributeValues(tag);
+      addAttributes(tag);
       if (tag.ends_with("/>")) {
         elements.push_back(tag);
       } else if (tag[1] != '/') {
@@ -36,14 +36,17 @@ struct Outline {
     }
   }
 
-  void addAttributeValues(std::string_view tag) {
+  void addAttributes(std::string_view tag) {
     for (std::size_t start = 0, end = 0; (start = tag.find('"', end + 1)) != tag.npos;) {
       if ((end = tag.find('"', ++start)) == tag.npos) return;
       values.push_back(tag.substr(start, end - start));
+      const std::size_t blank = tag.rfind(' ', start - 1);
+      if (blank != tag.npos) attributes.push_back(tag.substr(blank, end + 1 - blank));
     }
   }
 
   Views elements;
+  Views attributes;
   Views values;
 };
 
@@ -51,7 +54,7 @@ std::string_view pick(const Views& views, Random& random) { return views[random(
 
 std::string_view nameOf(std::string_view element) { return element.substr(0, element.find_first_of(" />")); }
 
-std::string_view startOf(std::string_view part) { return part.substr(0, 0); }
+std::string_view endOf(std::string_view part) { return part.substr(part.size()); }
 
 /// Writes the document to `out` with `replacement` in the place of `part`, a view into it; or cut off, if too long.
 std::size_t splice(std::string_view xml, std::string_view part, std::string_view replacement, char* out,
@@ -73,18 +76,20 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(char* data, std::size_t size, std
   Random random(seed);
   const std::string_view xml(data, size);
   const Outline outline(xml);
-  if (outline.elements.empty() || outline.values.empty()) return LLVMFuzzerMutate(data, size, maxSize);
+  if (outline.elements.empty() || outline.attributes.empty()) return LLVMFuzzerMutate(data, size, maxSize);
 
   const std::string_view element = pick(outline.elements, random);
   const std::string_view value = pick(outline.values, random);
-  switch (random() % 10) {
+  switch (random() % 12) {
     case 0: return LLVMFuzzerMutate(data, size, maxSize);
     case 1:
     case 2: return splice(xml, element, "", data, maxSize);
-    case 3: return splice(xml, startOf(element), element, data, maxSize);
-    case 4: return splice(xml, startOf(element), pick(outline.elements, random), data, maxSize);
+    case 3: return splice(xml, endOf(element), element, data, maxSize);
+    case 4: return splice(xml, endOf(element), pick(outline.elements, random), data, maxSize);
     case 5:
     case 6: return splice(xml, value, pick(outline.values, random), data, maxSize);
+    case 7: return splice(xml, pick(outline.attributes, random), "", data, maxSize);
+    case 8: return splice(xml, endOf(nameOf(element)), pick(outline.attributes, random), data, maxSize);
     default: return splice(xml, value, mutated(value), data, maxSize);
   }
 }
@@ -107,5 +112,5 @@ extern "C" std::size_t LLVMFuzzerCustomCrossOver(const char* data, std::size_t s
   const char* const nextTag = std::find(namesake.end(), otherData + otherSize, '<');
   const auto sibling = std::ranges::find(others, nextTag, &std::string_view::data);
   if (sibling == others.end() || random() % 2 == 0) return splice(xml, element, namesake, out, maxSize);
-  return splice(xml, element.substr(element.size()), *sibling, out, maxSize);
+  return splice(xml, endOf(element), *sibling, out, maxSize);
 }

@@ -7,7 +7,7 @@ root=$(dirname "$0")/../..
 mkdir -p "$work/seeds" "$work/corpus"
 
 case $fuzzer in
-  envelope) cp "$root"/examples/*.xml "$work/seeds"; length=100000 ;;
+  envelope) cp "$root"/examples/*.xml "$root"/tests/fuzz/seeds/*.xml "$work/seeds"; length=100000 ;;
   template) cp "$root/data/2024_k71.xml" "$work/seeds"; length=120000 ;;
   value)
     # The values of the examples, and the texts in the formats' tests, which have valid numbers of every kind.
