@@ -18,6 +18,12 @@ class Meta_norv_k71_2024 final : public sivrelrules_54_0::IMetaDatenartVZApp {
   boost::any getWertParams(std::string_view key, const sivrelrules_54_0::MetaParameter& parameter) const override {
     return meta_.getWertParams(key, parameter);
   }
+  const sivrelrules_54_0::IMetaFeld* getMetaFeld(std::string_view name) const override {
+    return meta_.getMetaFeld(name);
+  }
+  const sivrelrules_54_0::IMetaContainer* getMetaContainer(std::string_view pfad) const override {
+    return meta_.getMetaContainer(pfad);
+  }
 
   const sivrelrules_54_0::IMetaDataValidierung* getMetaDataValidierung() const {
     return meta_.getMetaDataValidierung();

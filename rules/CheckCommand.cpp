@@ -71,10 +71,12 @@ void CheckCommand::checkFieldValues(IErgebnis& ergebnis) {
   if (logger_.isDebugEnabled()) logger_.debug("Starte die formale Pruefung");
   const auto start = logger_.startZeitmessung();
 
+  const MetaElement* element = nullptr;
   for (FeldWerteIteratorWrapper werte(logger_, required(runState_.getDaten(), "data").getIterator()); werte.isGueltig();
        werte.weiterschalten()) {
     const IIdentifier& identifier = werte.getAktuellesElement();
-    const MetaElement* element = meta_.findElement(identifier.getName());
+    // The repetitions of a field mostly follow each other.
+    if (!element || element->pfadName != identifier.getName()) element = meta_.findElement(identifier.getName());
     if (element && element->isFeld()) {
       checkField({identifier, *element, ergebnis}, werte);
     } else if (element && containerHabenWerte_) {
@@ -96,14 +98,14 @@ void CheckCommand::checkField(const Entry& entry, const FeldWerteIteratorWrapper
   if (logger_.isTraceEnabled()) logger_.trace("Field == " + runState_.getDaten()->getFeldname(&entry.identifier));
 
   const IFormatDefinition& format = required(entry.element.format, "format definition");
-  if (isOhnePruefung(format)) return collectValue(entry, kPresent, kPresent);
+  if (isOhnePruefung(format)) return collectValue(entry, {kPresent, kPresent});
 
   std::string wert = werte.getAktuellerWert();
   const PruefStatus verdict = checkValue(entry, wert);
   if (verdict == PruefStatus::formalerFehler) return runState_.markInvalid(&entry.identifier);
   if (verdict == PruefStatus::testIDNummer) ++tolerierteFehler_;
   std::string internalText = format.convert(wert, darstellungsOptionen_, false, parameter_.defdatenSteuernummer);
-  collectValue(entry, std::move(wert), std::move(internalText));
+  collectValue(entry, {std::move(wert), std::move(internalText)});
 }
 
 bool CheckCommand::checkIndexBounds(const Entry& entry) const {
@@ -210,47 +212,48 @@ void CheckCommand::addFormalErrorLogged(IErgebnis& ergebnis, const IIdentifier& 
   addFormalError(ergebnis, identifier, key, text);
 }
 
-void CheckCommand::collectValue(const Entry& entry, std::string text, std::string internalText) {
+void CheckCommand::collectValue(const Entry& entry, StoredValue&& value) {
   RtInternalIdentifier identifier(entry.element.name, entry.identifier.getIndices(), entry.identifier.getRootIndex());
   if (entry.element.isFeld() && entry.element.hasSubAreas()) {
     if (!collectedInSubAreas_.insert(identifier).second) return;
-    runState_.getUsbRegistry().registerOccurrence(identifier, internalText);
+    runState_.getUsbRegistry().registerOccurrence(identifier, value.internal);
   }
-  collected_.push_back({std::move(identifier), std::move(text), std::move(internalText)});
+  // The order decides only which repetition a repeated key selects, and how left-over sub-areas are numbered.
+  if (meta_.hatIndexFelder() || entry.element.hasSubAreas()) {
+    collected_.push_back({std::move(identifier), std::move(value)});
+  } else {
+    stored_.push_back(&runState_.addValue(identifier, std::move(value)));
+  }
 }
 
 void CheckCommand::collectContainerValue(const Entry& entry, const FeldWerteIteratorWrapper& werte) {
   if (!checkIndexBounds(entry)) return;
-  if (const std::string wert = werte.getAktuellerWert(); !wert.empty()) collectValue(entry, wert, wert);
+  if (const std::string wert = werte.getAktuellerWert(); !wert.empty()) collectValue(entry, {wert, wert});
 }
 
 void CheckCommand::storeCollectedValues() {
-  // The order decides only which repetition a repeated key selects, and how left-over sub-areas are numbered.
   if (meta_.hatIndexFelder() || !collectedInSubAreas_.empty()) {
     std::ranges::stable_sort(collected_, std::less(), &CollectedValue::identifier);
     const auto sameOccurrence = [](const auto& a, const auto& b) { return a.identifier == b.identifier; };
     collected_.erase(std::unique(collected_.begin(), collected_.end(), sameOccurrence), collected_.end());
   }
-
-  runState_.reserve(2 * collected_.size());  // with room for the containers
-  for (auto& [identifier, text, internalText] : collected_) {
+  for (auto& [identifier, value] : collected_) {
     identifier.setRootIndex(runState_.getUsbRegistry().internalRootIndex(identifier));
-    runState_.addValue(identifier, std::move(text), std::move(internalText));
-  }
-  if (containerHabenWerte_) {
-    for (CollectedValue& value : collected_) markContainersPresent(std::move(value.identifier));
+    stored_.push_back(&runState_.addValue(identifier, std::move(value)));
   }
   collected_.clear();
+
+  if (containerHabenWerte_) {
+    for (const RtInternalIdentifier* identifier : stored_) markContainersPresent(*identifier);
+  }
   runState_.completeValues();
 }
 
-void CheckCommand::markContainersPresent(RtInternalIdentifier identifier) {
-  for (const MetaElement* container = meta_.getElement(identifier.getName()).parent; container;
-       container = container->parent) {
-    identifier = identifier.enclosedBy(container->name);
-    if (runState_.hasValue(identifier)) return;
-    runState_.addValue(identifier, kPresent, kPresent);
-  }
+void CheckCommand::markContainersPresent(const RtInternalIdentifier& inner) {
+  const MetaElement* container = meta_.getElement(inner.getName()).parent;
+  if (!container) return;
+  const RtInternalIdentifier identifier = inner.enclosedBy(container->name);
+  if (!runState_.hasValue(identifier)) markContainersPresent(runState_.addValue(identifier, {kPresent, kPresent}));
 }
 
 void CheckCommand::reportUnknownFields(IErgebnis& ergebnis) const {

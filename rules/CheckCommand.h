@@ -57,8 +57,7 @@ class CheckCommand {
 
   struct CollectedValue {
     RtInternalIdentifier identifier;
-    std::string text;
-    std::string internalText;
+    StoredValue value;
   };
 
   void checkField(const Entry& entry, const FeldWerteIteratorWrapper& werte);
@@ -75,16 +74,17 @@ class CheckCommand {
   void report(IErgebnis& ergebnis, const IIdentifier& identifier, const FormalFault& fault,
               Placeholders placeholders = {}) const;
 
-  void collectValue(const Entry& entry, std::string text, std::string internalText);
+  void collectValue(const Entry& entry, StoredValue&& value);
   void collectContainerValue(const Entry& entry, const FeldWerteIteratorWrapper& werte);
   void storeCollectedValues();
-  void markContainersPresent(RtInternalIdentifier identifier);
+  void markContainersPresent(const RtInternalIdentifier& inner);
   void reportUnknownFields(IErgebnis& ergebnis) const;
 
   const LegalCharTester zeichenPruefer_;
   const bool formaleFehlerMelden_;
   const bool containerHabenWerte_;
-  std::vector<CollectedValue> collected_;
+  std::vector<CollectedValue> collected_;  ///< The values that must be stored in a certain order.
+  std::vector<const RtInternalIdentifier*> stored_;
   std::set<RtInternalIdentifier> collectedInSubAreas_;
 };
 

@@ -28,10 +28,11 @@ constexpr std::uint32_t combineHash(std::uint32_t seed, std::uint32_t hash) {
   return seed ^ (hash + 0x9e3779b9 + (seed << 6) + (seed >> 2));
 }
 
+/// Cheap, for indices that the metadata bound.
 struct IndexVectorHash {
-  std::size_t operator()(const IndexVector& indices) const noexcept {
-    std::uint32_t hash = 0;
-    for (const Index index : indices) hash = combineHash(hash, fnv(static_cast<std::uint32_t>(index)));
+  std::size_t operator()(const IndexVector& indices) const {
+    std::size_t hash = 0;
+    for (const Index index : indices) hash = hash * kFnvPrime + static_cast<std::size_t>(index);
     return hash;
   }
 };

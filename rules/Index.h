@@ -4,15 +4,9 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include <boost/container/small_vector.hpp>
+#include "rules/IndexVector.h"
 
 namespace sivrelrules_54_0 {
-
-/// A repetition index. 1, 2, 3, … count repetitions; the constants below are the other values it can take.
-using Index = std::int32_t;
-
-/// One index per layer, outermost first. Does not allocate for ordinary depths.
-using IndexVector = boost::container::small_vector<Index, 8>;
 
 inline constexpr Index kAnyIndex = 0;               ///< In a pattern: whatever index.
 inline constexpr Index kCurrentIndex = -1;          ///< In a reference: the index that the rule's loop stands at.

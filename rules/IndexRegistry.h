@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory_resource>
 #include <set>
 #include <unordered_set>
 
@@ -22,7 +23,8 @@ class IndexRegistry {
  private:
   void addSemanticVariants(std::size_t position);
 
-  std::unordered_set<IndexVector, IndexVectorHash> prefixes_;
+  std::pmr::monotonic_buffer_resource memory_;
+  std::pmr::unordered_set<IndexVector, IndexVectorHash> prefixes_{&memory_};
   std::set<std::size_t> semanticLayers_;
 };
 

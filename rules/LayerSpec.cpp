@@ -55,7 +55,7 @@ IndexVector parseIndexList(std::string_view text) {
 }
 
 bool equalFrom(const IndexVector& a, const IndexVector& b, std::size_t position) {
-  return a.size() == b.size() && position < a.size() && std::equal(a.nth(position), a.end(), b.nth(position));
+  return a.size() == b.size() && position < a.size() && std::equal(a.begin() + position, a.end(), b.begin() + position);
 }
 
 IndexVector subRange(const IndexVector& source, std::size_t from, std::size_t to) {
@@ -64,7 +64,7 @@ IndexVector subRange(const IndexVector& source, std::size_t from, std::size_t to
                                        ") and the size of input vector i_source (", source.size(),
                                        ") are incompatible."));
   }
-  IndexVector range(source.nth(from), source.nth(std::min(source.size(), to)));
+  IndexVector range(source.begin() + from, source.begin() + std::min(source.size(), to));
   range.resize(to - from, 0);
   return range;
 }

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include <boost/container/small_vector.hpp>
+
 #include "rules/Index.h"
 
 namespace sivrelrules_54_0 {

@@ -17,8 +17,8 @@ RtInternalIdentifier::RtInternalIdentifier(InternedName name, const IndexVector&
       category_(category) {}
 
 IndexVector RtInternalIdentifier::allIndices() const {
-  IndexVector all(indices_.size() + 1, rootIndex_);
-  std::ranges::copy(indices_, all.begin() + 1);
+  IndexVector all{rootIndex_};
+  for (const Index index : indices_) all.push_back(index);
   return all;
 }
 
@@ -64,8 +64,9 @@ bool RtInternalIdentifier::operator<(const RtInternalIdentifier& other) const {
 }
 
 std::uint32_t RtInternalIdentifier::hash() const {
-  std::uint32_t hash = combineHash(0, name_.hash());
-  hash = combineHash(hash, static_cast<std::uint32_t>(IndexVectorHash()(indices_)));
+  std::uint32_t indicesHash = 0;
+  for (const Index index : indices_) indicesHash = combineHash(indicesHash, fnv(static_cast<std::uint32_t>(index)));
+  std::uint32_t hash = combineHash(combineHash(0, name_.hash()), indicesHash);
   hash = combineHash(hash, fnv(static_cast<std::uint32_t>(rootIndex_)));
   return combineHash(hash, fnv(semanticIndex_.hash()));
 }

@@ -15,6 +15,8 @@ namespace sivrelrules_54_0 {
 
 namespace {
 
+constexpr std::size_t kUsualValueCount = 256;
+
 /// The layer that an identifier's semantic index selects a repetition of, and that layer's container.
 struct SemanticLayer {
   std::size_t position;
@@ -36,7 +38,9 @@ RunState::RunState(const IMetaDataValidierung& meta, const ValidationParameters&
       parameter_(parameter),
       darstellungsOptionen_(darstellungsOptionen),
       indexValues_(meta),
-      usbRegistry_(meta) {}
+      usbRegistry_(meta) {
+  values_.reserve(kUsualValueCount);
+}
 
 IApplikationsBed* RunState::getApplikationsBedingung(std::string_view name) const {
   const auto found = bedingungen_.find(name);
@@ -52,13 +56,10 @@ void RunState::recordUnknown(const IIdentifier* identifier) {
   unknownFields_.try_emplace(unknown.getName(), unknown);
 }
 
-void RunState::addValue(const RtInternalIdentifier& identifier, std::string text, std::string internalText) {
-  indexValues_.addValue(identifier, internalText);
+const RtInternalIdentifier& RunState::addValue(const RtInternalIdentifier& identifier, StoredValue&& value) {
+  indexValues_.addValue(identifier, value.internal);
   recordOccurrence(identifier);
-  if (const auto [entry, isNew] = values_.try_emplace(identifier); isNew) {
-    entry->second.text = std::move(text);
-    entry->second.internal = std::move(internalText);
-  }
+  return values_.try_emplace(identifier, std::move(value)).first->first;
 }
 
 void RunState::recordOccurrence(const RtInternalIdentifier& identifier) {
@@ -74,7 +75,11 @@ void RunState::recordOccurrence(const RtInternalIdentifier& identifier) {
   }
 
   hasUsb_ |= element.hasSubAreas();
-  occurrences_[element.section.text()][identifier.getRootIndex()].insert(indexAt(indices, 0));
+  if (const std::tuple occurrence(element.section, identifier.getRootIndex(), indexAt(indices, 0));
+      occurrence != latestOccurrence_) {
+    occurrences_[element.section.text()][identifier.getRootIndex()].insert(indices.front());
+    latestOccurrence_ = occurrence;
+  }
   indexRegistry_.registerIdentifier(identifier);
 }
 
@@ -82,7 +87,8 @@ void RunState::completeValues() {
   for (const RtInternalIdentifier& identifier : indexValues_.missingDefaults()) {
     const MetaElement& field = meta_.getElement(identifier.getName());
     const std::string& key = metaValue(*field.feld, keys::kSValue);
-    addValue(identifier, field.format->convert(key, darstellungsOptionen_, true, parameter_.defdatenSteuernummer), key);
+    addValue(identifier,
+             {field.format->convert(key, darstellungsOptionen_, true, parameter_.defdatenSteuernummer), key});
   }
 }
 

@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <map>
+#include <memory_resource>
 #include <optional>
 #include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -51,9 +53,8 @@ class RunState {
   void markInvalid(const IIdentifier* identifier);
   /// Keeps the first occurrence of each name.
   void recordUnknown(const IIdentifier* identifier);
-  void reserve(std::size_t valueCount) { values_.reserve(valueCount); }
-  /// An occurrence keeps its first value.
-  void addValue(const RtInternalIdentifier& identifier, std::string text, std::string internalText);
+  /// An occurrence keeps its first value. Returns the run's own copy of the identifier.
+  const RtInternalIdentifier& addValue(const RtInternalIdentifier& identifier, StoredValue&& value);
   /// Gives index fields that were left out their default.
   void completeValues();
   /// Lets the rules see what markInvalid was told.
@@ -114,9 +115,8 @@ class RunState {
   // Every look-up of a rule pays for this, and it costs a fraction of the identifier's own hash.
   struct Hash {
     std::size_t operator()(const RtInternalIdentifier& identifier) const {
-      std::size_t hash = identifier.getName().hash() + static_cast<std::size_t>(identifier.getRootIndex());
-      for (const Index index : identifier.getIndices()) hash = hash * kFnvPrime + static_cast<std::size_t>(index);
-      return hash;
+      const std::size_t place = IndexVectorHash()(identifier.getIndices()) * kFnvPrime + identifier.getRootIndex();
+      return place * kFnvPrime + identifier.getName().hash();
     }
   };
 
@@ -130,7 +130,8 @@ class RunState {
   const IDaten* daten_ = nullptr;
   ApplikationsBedingungen bedingungen_;
 
-  std::unordered_map<RtInternalIdentifier, StoredValue, Hash> values_;
+  std::pmr::monotonic_buffer_resource valueMemory_;
+  std::pmr::unordered_map<RtInternalIdentifier, StoredValue, Hash> values_{&valueMemory_};
   IndexValueStore indexValues_;
 
   std::set<RtExternalIdentifier> invalidExternal_;
@@ -142,6 +143,8 @@ class RunState {
   Index maxRow_ = 0;
   bool hasUsb_ = false;
   std::map<std::string_view, SectionIndices> occurrences_;
+  /// The section, root index and first-level index that went into `occurrences_` last.
+  std::optional<std::tuple<InternedName, Index, Index>> latestOccurrence_;
   IndexRegistry indexRegistry_;
   UsbIndexRegistry usbRegistry_;
 };

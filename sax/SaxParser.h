@@ -49,7 +49,8 @@ class SaxParser {
 
  private:
   /// Serves the hundreds of small allocations with which a parser starts from one block, and the rest as usual.
-  /// That saves a quarter of the time for a document of a few kilobytes.
+  /// That saves a quarter of the time for a document of a few kilobytes. The block also has room for the parser's
+  /// 160 KB of input buffers: given two large blocks to free, malloc shrinks and regrows the heap for every document.
   class StartupMemory final : public xercesc::MemoryManager {
    public:
     void* allocate(XMLSize_t size) override;
@@ -57,7 +58,7 @@ class SaxParser {
     xercesc::MemoryManager* getExceptionMemoryManager() override;
 
    private:
-    static constexpr std::size_t kBlockSize = std::size_t{96} * 1024;
+    static constexpr std::size_t kBlockSize = std::size_t{272} * 1024;
 
     std::unique_ptr<std::byte[]> block_ = std::make_unique_for_overwrite<std::byte[]>(kBlockSize);
     std::size_t used_ = 0;

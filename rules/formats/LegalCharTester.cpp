@@ -9,6 +9,8 @@ namespace sivrelrules_54_0 {
 namespace {
 
 constexpr std::array<std::uint32_t, 2> kBasicMultilingualPlane{0, 0xFFFF};
+constexpr std::uint32_t kFirstPrintable = ' ';
+constexpr std::uint32_t kLastPrintable = '~';
 
 /// Where the allowed sequence that starts at `position` ends; `position` when there is none. Only the longest path
 /// through the tree counts.
@@ -25,7 +27,18 @@ std::size_t skipSequence(const SequenzKnoten& root, std::string_view text, std::
 
 }  // namespace
 
+LegalCharTester::LegalCharTester(std::span<const std::uint32_t> bereiche, const SequenzKnoten& sequenzen,
+                                 bool deaktiviert)
+    : bereiche_(bereiche), sequenzen_(&sequenzen), deaktiviert_(deaktiviert) {
+  for (std::size_t i = 0; i + 1 < bereiche.size(); i += 2) {
+    if (bereiche[i] <= kFirstPrintable && bereiche[i + 1] >= kLastPrintable) allowsPrintableAscii_ = true;
+  }
+}
+
 bool LegalCharTester::test(std::string_view text) const {
+  const auto isPrintableAscii = [](unsigned char byte) { return byte >= kFirstPrintable && byte <= kLastPrintable; };
+  if (allowsPrintableAscii_ && std::ranges::all_of(text, isPrintableAscii)) return true;
+
   const bool hasSequences = !sequenzen_->kinder.empty();
   const bool hasRules = hasSequences || !bereiche_.empty();
   if (!hasRules && deaktiviert_) return true;

@@ -19,8 +19,7 @@ class LegalCharTester {
  public:
   /// `bereiche` holds the first and the last code point of each allowed range, ascending. With neither ranges nor
   /// sequences everything below U+10000 is allowed; only then does `deaktiviert` count, and allows any text.
-  LegalCharTester(std::span<const std::uint32_t> bereiche, const SequenzKnoten& sequenzen, bool deaktiviert)
-      : bereiche_(bereiche), sequenzen_(&sequenzen), deaktiviert_(deaktiviert) {}
+  LegalCharTester(std::span<const std::uint32_t> bereiche, const SequenzKnoten& sequenzen, bool deaktiviert);
 
   /// False also for malformed UTF-8.
   bool test(std::string_view text) const;
@@ -29,6 +28,7 @@ class LegalCharTester {
   std::span<const std::uint32_t> bereiche_;
   const SequenzKnoten* sequenzen_;
   bool deaktiviert_;
+  bool allowsPrintableAscii_ = false;
 };
 
 }  // namespace sivrelrules_54_0

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <boost/container/small_vector.hpp>
+
 #include "rules/IDaten.h"
 #include "rules/IIdentifier.h"
 #include "rules/IKivoDaten.h"

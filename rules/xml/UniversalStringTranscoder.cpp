@@ -1,6 +1,5 @@
 #include "rules/xml/UniversalStringTranscoder.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -24,9 +23,18 @@ UniversalStringTranscoder::UniversalStringTranscoder() {
 }
 
 std::string UniversalStringTranscoder::transcodeToUtf8(std::u16string_view text) {
-  if (std::ranges::all_of(text, [](char16_t unit) { return unit < 0x80; })) return {text.begin(), text.end()};
+  // Nearly all text is ASCII, so narrow it first and ask afterwards.
+  std::string bytes(text.size(), '\0');
+  char16_t allBits = 0;
+  char* byte = bytes.data();
+  for (const char16_t unit : text) {
+    allBits |= unit;
+    *byte++ = static_cast<char>(unit);
+  }
+  if (allBits < 0x80) return bytes;
+
   constexpr std::size_t kMaxBytesPerUnit = 3;
-  std::string bytes(kMaxBytesPerUnit * text.size(), '\0');
+  bytes.resize(kMaxBytesPerUnit * text.size());
   XMLSize_t unitsRead = 0;
   bytes.resize(transcoder_->transcodeTo(text.data(), text.size(), reinterpret_cast<XMLByte*>(bytes.data()),
                                         bytes.size(), unitsRead, xercesc::XMLTranscoder::UnRep_Throw));

@@ -38,7 +38,7 @@ class ControllerRun : public RunParts, public RuntimeController {
       if (value == kFaulty) {
         data.markInvalidByFinding(occurrence);
       } else {
-        data.addValue(occurrence, std::string(value), std::string(value));
+        data.addValue(occurrence, {std::string(value), std::string(value)});
       }
     }
   }
