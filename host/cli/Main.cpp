@@ -50,9 +50,8 @@ CLI::App* addProcessCommand(CLI::App& app, ProcessArguments& arguments) {
   const auto forOneFile = [](CLI::Option* option) { return option->group("For a single file"); };
   forOneFile(command->add_option("--out", arguments.out, "Write the processed envelope, if it is accepted"))
       ->option_text("FILE");
-  CLI::Option* pdf =
-      forOneFile(command->add_option("--pdf", arguments.pdf, "Print the declaration, if it is accepted"))
-          ->option_text("FILE");
+  CLI::Option* pdf = forOneFile(command->add_option("--pdf", arguments.pdf, "Print the declaration, if it is accepted"))
+                         ->option_text("FILE");
   const auto forPdf = [pdf](CLI::Option* option) { return option->needs(pdf)->group("With --pdf"); };
   forPdf(command->add_flag("--preview", arguments.preview, "Print a preview, even of a declaration with errors"))
       ->option_text(" ");

@@ -43,13 +43,12 @@ TEST_F(Library, ExportsItsEntryPointsAndBesideThemOnlyTheHostsTypeInformation) {
   for (std::string symbol; std::getline(symbols, symbol);) {
     if (!isHostType(symbol)) names.push_back(symbol.substr(0, symbol.find('(')));
   }
-  EXPECT_THAT(names, testing::UnorderedElementsAre(
-                         "norv_plugin2_initialize", "norv_plugin_get_types",
-                         "norv_plugin_get_dataprocessing_service_ust_k71",
-                         "norv_plugin_get_processinginformation_service_ust_k71",
-                         "norv_plugin_get_schema_resolver_service_ust_k71", "norv_plugin_get_selectlistservice_ust_k71",
-                         "norv_k71_2024::ErzeugeERValidator_norv_k71_2024",
-                         "norv_k71_2024::ReleaseERValidator_norv_k71_2024"));
+  EXPECT_THAT(
+      names, testing::UnorderedElementsAre(
+                 "norv_plugin2_initialize", "norv_plugin_get_types", "norv_plugin_get_dataprocessing_service_ust_k71",
+                 "norv_plugin_get_processinginformation_service_ust_k71",
+                 "norv_plugin_get_schema_resolver_service_ust_k71", "norv_plugin_get_selectlistservice_ust_k71",
+                 "norv_k71_2024::ErzeugeERValidator_norv_k71_2024", "norv_k71_2024::ReleaseERValidator_norv_k71_2024"));
 }
 
 TEST_F(Library, GivesEachServiceItsHostObjectToOwn) {

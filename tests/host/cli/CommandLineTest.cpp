@@ -198,9 +198,9 @@ TEST_F(CommandLine, PrintsAsItIsAsked) {
     for (const std::string& page : pdfPages(folder_ / "a.pdf")) text += page;
     return text;
   };
-  EXPECT_THAT(print("hint"), AllOf(HasSubstr("181/815/08155"), HasSubstr("9181 (Bayern)"), HasSubstr("28.167,50"),
-                                   Not(HasSubstr("Vorschau")), Not(HasSubstr("Testfall")),
-                                   Not(HasSubstr("Bearbeitungshinweis"))));
+  EXPECT_THAT(print("hint"),
+              AllOf(HasSubstr("181/815/08155"), HasSubstr("9181 (Bayern)"), HasSubstr("28.167,50"),
+                    Not(HasSubstr("Vorschau")), Not(HasSubstr("Testfall")), Not(HasSubstr("Bearbeitungshinweis"))));
   EXPECT_THAT(print("wrong --preview", 1), HasSubstr("Vorschau"));
   EXPECT_THAT(print("good --test-case --footer 'Für die Akten'"),
               AllOf(HasSubstr("*** Testfall ***"), HasSubstr("Für die Akten")));
