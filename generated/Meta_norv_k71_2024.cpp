@@ -37,9 +37,11 @@ constexpr std::uint32_t kErlaubteZeichen[] = {
 Meta_norv_k71_2024::Meta_norv_k71_2024()
     : meta_(kDatenartKopf, {kFeldTabelle}, kContainerTabelle, /*tableCache=*/nullptr) {
   meta_.setXMLWriter(std::make_unique<sivrelrules_54_0::EXMLWriter>(&meta_));
+  // Data-return values are read so that the pipeline can refuse them: this declaration takes none, and a value
+  // that is read past would be lost on writing.
   meta_.setXMLReader(std::make_unique<sivrelrules_54_0::EXMLReader>(
       kDatenartKopf.datenart, /*datenartKennung=*/"", kDatenartKopf.eXMLRootGroupLevelAsRoot, /*rootGroupName=*/"",
-      /*nutzdatenUmschliessen=*/false, /*kivoDatenLesen=*/false));
+      /*nutzdatenUmschliessen=*/false, /*kivoDatenLesen=*/true));
   meta_.getMetaDataValidierung()->setErlaubteZeichen(kErlaubteZeichen);
 }
 

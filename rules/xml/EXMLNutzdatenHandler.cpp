@@ -69,8 +69,10 @@ void EXMLNutzdatenHandler::startElement(const XMLCh*, const XMLCh* localName, co
     readRootAttributes(name, attributes);
     if (!configuration_.rootGroupLevelAsRoot) return;
     if (!anhaenge && !configuration_.rootGroupName.empty()) name = configuration_.rootGroupName;
-  } else if (!anhaenge) {
-    readFieldAttributes(attributes);
+  } else {
+    // A reference kept from the parent's start tag belongs to a group, which has no value of its own to carry it.
+    if (kivoDaten() && !referenzId_.empty()) kivoDaten()->addWert(&current_, std::exchange(referenzId_, {}));
+    if (!anhaenge) readFieldAttributes(attributes);
   }
   if (anhaenge) readAnhaengeAttributes(attributes);
   openLevel(name);

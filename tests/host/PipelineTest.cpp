@@ -125,6 +125,23 @@ TEST_F(Pipeline, RefusesASecondBlockAndWhatOnlyItMayInsert) {
   });
 }
 
+TEST_F(Pipeline, RefusesDataReturnValuesRatherThanDroppingThem) {
+  const auto with = [](const std::string& name, const std::string& attributes) -> Edits::value_type {
+    const std::string element = elementOf(smallFirmEnvelope(), name);
+    return {name, '<' + name + ' ' + attributes + element.substr(name.size() + 1)};
+  };
+  const std::vector<std::string> refused = {
+      "4: Fuer diese Kombination von Datenart und Testmerker duerfen keine KIVO-bezogenen Angaben gemacht werden"};
+  expect({
+      {{with("K71", "kivoId='k1'")}, 610301170, refused},
+      {{with("K71", "verifikationsId='v1'")}, 610301170, refused},
+      {{with("E3002203", "referenzId='r1'")}, 610301170, refused},
+      {{with("Best_Art", "referenzId='r1'")}, 610301170, refused},
+      // Empty, they hold nothing that could be lost.
+      {{with("K71", "kivoId='' verifikationsId=''"), with("E3002203", "referenzId=''")}},
+  });
+}
+
 TEST_F(Pipeline, WantsTheTaxNumbersOwnOfficeAsRecipient) {
   const std::string unknownOffice = "4: Empfaenger im NutzdatenHeader enthaelt ungueltige Bundesfinanzamtnummer";
   expect({

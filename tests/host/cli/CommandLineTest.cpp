@@ -163,6 +163,7 @@ TEST_F(CommandLine, ReplacesOnlyTheDataPartOfAnAcceptedEnvelope) {
 
 TEST_F(CommandLine, LeavesOlderFilesIntactAndNoNewOnesWhenItFails) {
   put("older", "older");
+  put("kivo", smallFirmEnvelope({{"E3002203", "<E3002203 referenzId='r1'>2</E3002203>"}}));
   const std::string fullDisk = "ulimit -f 1;";
   const struct {
     std::string arguments;
@@ -172,6 +173,7 @@ TEST_F(CommandLine, LeavesOlderFilesIntactAndNoNewOnesWhenItFails) {
       {"wrong --out older --pdf new", 1},
       {"wrong --out new --pdf older", 1},
       {"broken --out older --pdf new --preview", 2},
+      {"kivo --out new --pdf new.pdf", 2},
       {"good --out older", 2, fullDisk},
       {"good --out new", 2, fullDisk},
       {"good --out missing/new", 2},

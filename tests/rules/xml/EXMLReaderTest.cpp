@@ -87,14 +87,16 @@ TEST(EXMLReader, FollowsItsConfiguration) {
 
 TEST(EXMLReader, StoresAliasesAlwaysAndReturnDataOnRequest) {
   const char* xml =
-      "<R version='1' kivoId='k' verifikationsId='v'><A alias='no'><G/><F alias='a' referenzId='r'/></A></R>";
+      "<R version='1' kivoId='k' verifikationsId='v'><A alias='no' referenzId='g'><G/><F alias='a' referenzId='r'/>"
+      "</A></R>";
   const Payload plain = readPayload(xml);
   EXPECT_EQ(plain.aliases.werte(), (Werte{{"/A/F", "a"}}));
   EXPECT_THAT(plain.kivo.referenzIds.werte(), IsEmpty());
   EXPECT_EQ(plain.kivo.kivoId, "");
 
   const Payload withKivo = readPayload(xml, EXMLReader(false, true));
-  EXPECT_EQ(withKivo.kivo.referenzIds.werte(), (Werte{{"/A/F", "r"}}));
+  // A group's reference is kept under the group's own path, as it has no value.
+  EXPECT_EQ(withKivo.kivo.referenzIds.werte(), (Werte{{"/A", "g"}, {"/A/F", "r"}}));
   EXPECT_EQ(withKivo.kivo.kivoId, "k");
   EXPECT_EQ(withKivo.kivo.verifikationsId, "v");
 }
