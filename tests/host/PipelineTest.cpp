@@ -174,9 +174,12 @@ TEST_F(Pipeline, ChecksTheReturnChannelAndItsKey) {
       {withKey(kPublicKey)},
       {withKey(kPublicKey.substr(0, 40)), 610001048, {kNoValidKey}},
       {withKey(kPublicKey.substr(0, kPublicKey.size() - 1) + "AAAAA"), 610001048, {kNoValidKey}},
-      {withKey(kPublicKey + "!!!!"),
+      // A character outside the alphabet is decoded all the same; the key check refuses what comes of it.
+      {withKey("abc#defg"), 610001048, {kNoValidKey}},
+      {withKey(kPublicKey + "AAA"),
        610001048,
-       {"4: Die Daten im Element <SchluesselRueckuebermittlung> liegen nicht in einer gueltigen Base64-Kodierung"}},
+       {"4: Die Daten im Element <SchluesselRueckuebermittlung> liegen nicht in einer gueltigen Base64-Kodierung vor: "
+        "Invalid source, size is not a multiple of 4"}},
       {returnChannel("2", "", "no key at all"), kErrors, {}, {"10437"}},
 
       {withKey("10001"), 0, {}, {}, "10002"},

@@ -72,7 +72,8 @@ ResultCode checkPublicKey(std::string_view base64, iface::IHostObject* host) {
   }
   std::string key;
   try {
-    if (!util::base64DecodeInto(base64.data(), base64.size(), key)) return failForEncoding("Invalid character");
+    // Lenient: a character outside the alphabet spoils its group, and the key check then refuses the key.
+    key = util::base64Decode(base64);
   } catch (const std::runtime_error& error) {
     return failForEncoding(error.what());
   }
