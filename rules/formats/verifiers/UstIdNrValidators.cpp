@@ -220,16 +220,17 @@ struct LettlandValidator : UstIdNrValidatorBase {
   }
 };
 
-// LT119511515, LT100001919017
+// LT119511515, LT100001919017; either of two check digits will do: LT119511510, LT100001919015
 struct LitauenValidator : UstIdNrValidatorBase {
   LitauenValidator() : UstIdNrValidatorBase("LT") {}
   bool check(std::string_view id) const override {
     const Ziffern d = ziffernListe(id);
-    if (d.size() == 9) {
-      return d[7] == 1 && d[8] == twoStageCheckDigit(d, {1, 2, 3, 4, 5, 6, 7, 8}, {3, 4, 5, 6, 7, 8, 9, 1});
-    }
+    const auto eitherCheckDigit = [&d](std::initializer_list<int> first, std::initializer_list<int> second) {
+      return d.back() == d.weightedSum(first) % 11 || d.back() == d.weightedSum(second) % 11 % 10;
+    };
+    if (d.size() == 9) return d[7] == 1 && eitherCheckDigit({1, 2, 3, 4, 5, 6, 7, 8}, {3, 4, 5, 6, 7, 8, 9, 1});
     return d.size() == 12 && d[10] == 1 &&
-           d[11] == twoStageCheckDigit(d, {1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2}, {3, 4, 5, 6, 7, 8, 9, 1, 2, 3, 4});
+           eitherCheckDigit({1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2}, {3, 4, 5, 6, 7, 8, 9, 1, 2, 3, 4});
   }
 };
 

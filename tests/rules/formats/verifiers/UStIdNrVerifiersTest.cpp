@@ -6,18 +6,27 @@ namespace {
 
 TEST(UStIdNr, HasTheCheckDigitOfItsCountry) {
   expectCheckDigit(
-      "UStIdNr", {"ATU13585627",   "BE0403019261",  "BG175074752",   "CZ25123891",   "CZ7103192745",   "CZ640903926",
-                  "DE136695976",   "DK13585628",    "EE100931558",   "EL094259216",  "ESA13585625",    "FI20774740",
-                  "FR40303265045", "FRK7399859412", "FR4Z123456782", "GB980780684",  "XI980780684",    "HR33392005961",
-                  "HU12892312",    "IT00743110157", "LT119511515",   "LT119511118",  "LT100001919017", "LT100004801610",
-                  "LU15027442",    "LV40003521600", "MT11679112",    "PL8567346215", "PT501964843",    "RO18547290",
-                  "RO12340",       "SI50223054",    "SK2022749619"});
+      "UStIdNr", {"ATU13585627",   "BE0403019261",  "BG175074752",   "CZ25123891",     "CZ7103192745", "CZ640903926",
+                  "DE136695976",   "DK13585628",    "EE100931558",   "EL094259216",    "ESA13585625",  "FI20774740",
+                  "FR40303265045", "FRK7399859412", "FR4Z123456782", "GB980780684",    "XI980780684",  "HR33392005961",
+                  "HU12892312",    "IT00743110157", "LT119511118",   "LT100004801610", "LU15027442",   "LV40003521600",
+                  "MT11679112",    "PL8567346215",  "PT501964843",   "RO18547290",     "RO12340",      "SI50223054",
+                  "SK2022749619"});
   expectCheckDigit("UStIdNr",
                    {"CY10259033P", "IE6433435F", "IE8D79739I", "ESQ2818015F", "ES54362315K", "ESX2482300W",
                     "ESY5277343F", "ESM1234567L"},
                    nullptr, 2);
   expectCheckDigit("UStIdNr", {"IE6433435OA", "SE123456789701"}, nullptr, 3);
   expectCheckDigit("UStIdNr", {"NL004495445B01", "GB980780684001"}, nullptr, 4);
+}
+
+// Where the first sum leaves 10, only the second gives a check digit; otherwise each gives one.
+TEST(UStIdNr, OfLithuaniaHasEitherOfTwoCheckDigits) {
+  expectIds("UStIdNr", {{0, {"LT119511515", "LT119511510", "LT100001919017", "LT100001919015"}},
+                        {905,
+                         {"LT119511511", "LT119511512", "LT119511513", "LT119511514", "LT119511516", "LT119511519",
+                          "LT100001919010", "LT100001919014", "LT100001919016", "LT100001919018"}},
+                        {905, {"LT119511522", "LT100001919029"}}});  // the digit before them must be 1
 }
 
 TEST(UStIdNr, ReportsFaultsOfFormAndLengthFirst) {
