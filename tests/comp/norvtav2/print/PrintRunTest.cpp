@@ -168,21 +168,52 @@ TEST_F(PrintRun, TakesTheTemplateFromTheSettingsOrElseItsOwn) {
   EXPECT_THAT(templateFor("<?xml"), isOwn);
 }
 
-TEST_F(PrintRun, OnlyThePaperForTheTaxOfficeShowsKennzahlenAndTheProcessingNote) {
-  const std::string paper = printedText(smallFirm());
-  for (const char* text : {"Musterstadt Nord", "Kz 177: 148.250", "28.167,50", "vereinnahmten Entgelten (§ 20 UStG)",
-                           "Bearbeitungshinweis", "eigenhändige Unterschrift"}) {
-    EXPECT_THAT(paper, HasSubstr(text));
+TEST_F(PrintRun, ShowsEachKindOfDocumentWhatItIsFor) {
+  struct Case {
+    std::string_view kind;
+    bool adviser = false;
+    bool sent = false;
+    std::vector<std::string_view> shows, omits;
+  };
+  // Only the paper for the tax office has Kennzahlen. Beside each stands what goes into its box where that is not the
+  // value as printed: the key of a choice, the mark of a box.
+  const Case cases[] = {
+      {.kind = "KE",
+       .shows = {"Ein Ausdruck ist für das Finanzamt bestimmt!", "Eingangsstempel", "Bearbeitungshinweis",
+                 "Kz 133: 2 vereinnahmten Entgelten (§ 20 UStG)", "Kz 110: 1 1 (= Ja)", "Kz 177: 148.250 28.167,50",
+                 "eigenhändige Unterschrift"},
+       .omits = {"Für Ihre Unterlagen", "Mitwirkung", "keine Unterschrift"}},
+      {.kind = "FZDoMStB",
+       .sent = true,
+       .shows = {"Für Ihre Unterlagen", "1 (= Ja)", "keine Unterschrift."},
+       .omits = {"Finanzamt bestimmt", "Eingangsstempel", "Bearbeitungshinweis", "Kz ", "eigenhändige", "Mitwirkung"}},
+      {.kind = "FZD",
+       .adviser = true,
+       .sent = true,
+       .shows = {"unter Mitwirkung einer", "keine Unterschrift."},
+       .omits = {"Für Ihre Unterlagen", "Finanzamt bestimmt", "Eingangsstempel", "Bearbeitungshinweis", "Kz ",
+                 "eigenhändige"}},
+      {.kind = "FZD",
+       .adviser = true,
+       .shows = {"unter Mitwirkung einer", "eigenhändige Unterschrift"},
+       .omits = {"Für Ihre Unterlagen", "Finanzamt bestimmt", "Eingangsstempel", "Bearbeitungshinweis", "Kz ",
+                 "keine Unterschrift"}},
+  };
+  for (const Case& document : cases) {
+    parameter_->steuerfall.mitSendAuthVersendet = document.sent;
+    Declaration declaration = smallFirm().set("E3000601", "1");
+    if (document.adviser) declaration.set("E3002602", "1");
+    const std::string text = printedText(declaration);
+    for (const std::string_view part : document.shows) {
+      EXPECT_THAT(text, HasSubstr(part)) << document.kind << (document.sent ? " sent" : "");
+    }
+    for (const std::string_view part : document.omits) {
+      EXPECT_THAT(text, Not(HasSubstr(part))) << document.kind << (document.sent ? " sent" : "");
+    }
   }
 
   parameter_->steuerfall = {.mitSendAuthVersendet = true, .uebermittlungszeitpunkt = "20250305134507"};
-  const std::string sent = printedText(smallFirm());
-  for (const char* text : {"148.250", "Für Ihre Unterlagen", "am 05.03.2025 um 13:45:07 Uhr", "keine Unterschrift."}) {
-    EXPECT_THAT(sent, HasSubstr(text));
-  }
-  for (const char* text : {"Kz ", "Bearbeitungshinweis", "eigenhändige", "Mitwirkung", "Vorschau", "Testfall"}) {
-    EXPECT_THAT(sent, Not(HasSubstr(text)));
-  }
+  EXPECT_THAT(printedText(smallFirm()), HasSubstr("am 05.03.2025 um 13:45:07 Uhr"));
 }
 
 TEST_F(PrintRun, MarksAPreviewAndATestCaseAndShowsThePayloadAsItIs) {
