@@ -74,8 +74,8 @@ class IMetaDataValidierung {
 
   // Fields.
   virtual const IMetaFeld* getMetaFeld(std::string_view name) const = 0;
-  virtual const IndexVector& getMaxIndices(const IMetaFeld* feld) const = 0;
-  virtual const IndexVector& getMaxIndices(std::string_view uniqueName) const = 0;
+  virtual const IndexListe& getMaxIndices(const IMetaFeld* feld) const = 0;
+  virtual const IndexListe& getMaxIndices(std::string_view uniqueName) const = 0;
   virtual std::int32_t getFeldIndex(std::string_view uniqueName) const = 0;
   virtual bool isExplicitlyMandatory(std::string_view name) const = 0;
   virtual std::string getPflichtfeldFehlertext(std::string_view name) const = 0;
@@ -85,7 +85,7 @@ class IMetaDataValidierung {
   virtual Index getMaxZeile(std::string_view uniqueName) const = 0;
 
   // Containers.
-  virtual const IndexVector& getContainerMaxIndices(std::string_view pfad) const = 0;
+  virtual const IndexListe& getContainerMaxIndices(std::string_view pfad) const = 0;
   virtual const std::vector<const IMetaFeld*>* getIndexFelder(std::string_view pfad) const = 0;
   /// The unique names of its fields, the paths of its containers, and both; empty when there is no such container.
   virtual std::set<std::string> getFeldNamen(std::string_view pfad) const = 0;

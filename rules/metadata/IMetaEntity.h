@@ -18,6 +18,11 @@ class IDefdatenSteuernummer;
 class IMetaContainer;
 class IMetaFeld;
 
+/// Indices as the metadata hands them out: one for each level, outermost first. A run works with IndexVector.
+using IndexListe = std::vector<long>;
+/// A sub-area code and its second value.
+using SbKzEintrag = std::pair<std::string, std::string>;
+
 /// Answers questions about a declaration, container or field by key; MetaKeys.h has the keys and typed ways to ask.
 /// Read-only once built, so any number of threads may ask at once.
 class IMetaEntity {
@@ -56,9 +61,8 @@ class IMetaFeld : public IMetaEntity {
 
   /// The sub-area code and its second value at these indices; two empty texts when there is none. `indexWert` is the
   /// value of the field that selects the entry, and empty if there is no such field.
-  virtual const std::pair<std::string, std::string>& getSbKzEintrag(const IndexVector& indices,
-                                                                    std::string_view indexWert) const = 0;
-  virtual const std::string& getSbKzZweitwert(const IndexVector& indices, std::string_view indexWert) const = 0;
+  virtual const SbKzEintrag& getSbKzEintrag(const IndexListe& indices, std::string_view indexWert) const = 0;
+  virtual const std::string& getSbKzZweitwert(const IndexListe& indices, std::string_view indexWert) const = 0;
 
   /// Converts a value, of whatever format, to or from its presentation. Both pointers may be null. Throws
   /// FormalUngueltigException when the value does not fit the format.

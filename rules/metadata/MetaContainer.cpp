@@ -46,10 +46,10 @@ void MetaContainer::setParent(const MetaContainer* parent, Index maxOccurs) {
     element_.maxIndices = parent->element_.maxIndices;
   } else {
     element_.section = getName();
-    if (const Index* maxUsb = findMetaValue(entity_, kMaxUSB)) element_.maxUsb = *maxUsb;
+    if (const long* maxUsb = findMetaValue(entity_, kMaxUSB)) element_.maxUsb = static_cast<Index>(*maxUsb);
   }
   element_.maxIndices.push_back(maxOccurs);
-  entity_.set(kMaxIndices, element_.maxIndices);
+  entity_.set(kMaxIndices, toIndexListe(element_.maxIndices));
 }
 
 void MetaContainer::addFeld(const MetaFeld& feld) {

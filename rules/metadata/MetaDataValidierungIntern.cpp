@@ -73,12 +73,12 @@ const MetaFeld* MetaDataValidierungIntern::getMetaFeld(std::string_view name) co
   throw std::invalid_argument(concat("The set of fields does not contain <", name, ">."));
 }
 
-const IndexVector& MetaDataValidierungIntern::getMaxIndices(const IMetaFeld* feld) const {
+const IndexListe& MetaDataValidierungIntern::getMaxIndices(const IMetaFeld* feld) const {
   return metaValue(required(feld, "field"), keys::kMaxIndices);
 }
 
-const IndexVector& MetaDataValidierungIntern::getMaxIndices(std::string_view uniqueName) const {
-  return requireFeld(uniqueName).getElement().maxIndices;
+const IndexListe& MetaDataValidierungIntern::getMaxIndices(std::string_view uniqueName) const {
+  return metaValue(requireFeld(uniqueName), keys::kMaxIndices);
 }
 
 std::int32_t MetaDataValidierungIntern::getFeldIndex(std::string_view uniqueName) const {
@@ -109,8 +109,8 @@ Index MetaDataValidierungIntern::getMaxZeile(std::string_view uniqueName) const 
   return feld ? feld->getElement().maxIndices.back() : 0;
 }
 
-const IndexVector& MetaDataValidierungIntern::getContainerMaxIndices(std::string_view pfad) const {
-  return requireContainer(pfad).getElement().maxIndices;
+const IndexListe& MetaDataValidierungIntern::getContainerMaxIndices(std::string_view pfad) const {
+  return metaValue(requireContainer(pfad), keys::kMaxIndices);
 }
 
 const FelderListe* MetaDataValidierungIntern::getIndexFelder(std::string_view pfad) const {

@@ -53,8 +53,8 @@ class MetaDataValidierungIntern final : public IMetaDataValidierung {
   Index getMaxUSB(std::string_view name) const override;
 
   const MetaFeld* getMetaFeld(std::string_view name) const override;
-  const IndexVector& getMaxIndices(const IMetaFeld* feld) const override;
-  const IndexVector& getMaxIndices(std::string_view uniqueName) const override;
+  const IndexListe& getMaxIndices(const IMetaFeld* feld) const override;
+  const IndexListe& getMaxIndices(std::string_view uniqueName) const override;
   std::int32_t getFeldIndex(std::string_view uniqueName) const override;
   bool isExplicitlyMandatory(std::string_view name) const override;
   std::string getPflichtfeldFehlertext(std::string_view name) const override;
@@ -62,7 +62,7 @@ class MetaDataValidierungIntern final : public IMetaDataValidierung {
   const IFormatDefinition* getFormatDefinition(std::string_view uniqueName) const override;
   Index getMaxZeile(std::string_view uniqueName) const override;
 
-  const IndexVector& getContainerMaxIndices(std::string_view pfad) const override;
+  const IndexListe& getContainerMaxIndices(std::string_view pfad) const override;
   const FelderListe* getIndexFelder(std::string_view pfad) const override;
   std::set<std::string> getFeldNamen(std::string_view pfad) const override;
   std::set<std::string> getUnterContainer(std::string_view pfad) const override;

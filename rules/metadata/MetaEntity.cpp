@@ -44,6 +44,8 @@ TextMap toTextMap(AnnotationsTabelle annotationen) {
   return map;
 }
 
+IndexListe toIndexListe(std::span<const Index> indices) { return {indices.begin(), indices.end()}; }
+
 const std::string& annotationParameter(const MetaParameter& parameter) {
   if (parameter.size() != 1) {
     throw std::runtime_error("Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter muss 1 sein");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -59,6 +60,7 @@ class MetaEntity final : public IMetaEntity {
 };
 
 TextMap toTextMap(AnnotationsTabelle annotationen);
+IndexListe toIndexListe(std::span<const Index> indices);
 
 // The one parameter of a look-up. These throw std::runtime_error for another number of them, or another type.
 const boost::any& soleParameter(const MetaParameter& parameter);

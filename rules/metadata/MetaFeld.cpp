@@ -60,10 +60,11 @@ void setFormatKeys(MetaEntity& entity, const IFormatDefinition& format) {
   }
 }
 
+/// A later row replaces an earlier one with the same indices.
 SbKzMap toSbKzMap(std::span<const SbKzZeile> zeilen, const IndexVector& maxIndices) {
   SbKzMap map;
   for (const SbKzZeile& zeile : zeilen) {
-    IndexVector key;
+    IndexListe key;
     std::size_t next = 0;
     for (const Index max : maxIndices) key.push_back(max > 1 ? zeile.indices.at(next++) : 1);
     map[key] = {std::string(zeile.sbKz), std::string(zeile.zweitwert)};
@@ -115,7 +116,7 @@ MetaEntity MetaFeld::makeEntity() const {
   entity.set(kUniqueName, zeile_.uniqueName);
   entity.set(kPfadName, zeile_.pfad);
   entity.set(kMaxZeile, zeile_.maxZeile);
-  entity.set(kMaxIndices, element_.maxIndices);
+  entity.set(kMaxIndices, toIndexListe(element_.maxIndices));
   entity.set(kValidierung, index_);
   entity.set(kDezimalTrenner, metaValue(app_, kDezimaltrenner));
   entity.set(kFormatKennzeichen, zeile_.formatKennzeichen);
@@ -129,7 +130,7 @@ MetaEntity MetaFeld::makeEntity() const {
   entity.set(kSbKz, toSbKzMap(zeile_.sbKz, element_.maxIndices));
   entity.set(kIndexFieldRequired4SbKzQuery, app_.getMetaFeld(zeile_.indexFieldRequired4SbKzQuery));
   if (!zeile_.sbKzRepetition1.empty()) {
-    entity.set(kSbKzRepetition1, IndexVector(zeile_.sbKzRepetition1.begin(), zeile_.sbKzRepetition1.end()));
+    entity.set(kSbKzRepetition1, toIndexListe(zeile_.sbKzRepetition1));
   }
   if (!zeile_.annotationen.empty()) entity.set(kAnnotation, toTextMap(zeile_.annotationen));
   if (zeile_.explicitlyMandatory) {
@@ -154,24 +155,23 @@ boost::any MetaFeld::getWertParams(std::string_view key, const MetaParameter& pa
   return getWert(key);
 }
 
-const std::pair<std::string, std::string>& MetaFeld::getSbKzEintrag(const IndexVector& indices,
-                                                                    std::string_view indexWert) const {
-  static const std::pair<std::string, std::string> none;
+const SbKzEintrag& MetaFeld::getSbKzEintrag(const IndexListe& indices, std::string_view indexWert) const {
+  static const SbKzEintrag none;
   const SbKzMap& eintraege = metaValue(entity(), kSbKz);
   if (eintraege.empty()) return none;
-  const std::optional<IndexVector> key = sbKzKey(indices, indexWert);
+  const std::optional<IndexListe> key = sbKzKey(indices, indexWert);
   const auto found = key ? eintraege.find(*key) : eintraege.end();
   return found == eintraege.end() ? none : found->second;
 }
 
-std::optional<IndexVector> MetaFeld::sbKzKey(const IndexVector& indices, std::string_view indexWert) const {
-  const auto isWithin = [](Index index, Index max) { return index >= 1 && index <= max; };
+std::optional<IndexListe> MetaFeld::sbKzKey(const IndexListe& indices, std::string_view indexWert) const {
+  const auto isWithin = [](long index, Index max) { return index >= 1 && index <= max; };
   if (!std::ranges::equal(indices, element_.maxIndices, isWithin)) return std::nullopt;
 
   const IMetaFeld* indexFeld = metaValue(entity(), kIndexFieldRequired4SbKzQuery);
   if (indexWert.empty() != (indexFeld == nullptr)) return std::nullopt;
 
-  IndexVector key = indices;
+  IndexListe key = indices;
   if (indexFeld) {
     // The value's place in its list stands in for the repetition of the index field's container.
     const std::vector<std::string>* werte = findMetaValue(*indexFeld, kEnumerationWerte);

@@ -41,9 +41,8 @@ class MetaFeld final : public IMetaFeld {
   const boost::any& getWert(std::string_view key) const override;
   boost::any getWertParams(std::string_view key, const MetaParameter& parameter) const override;
 
-  const std::pair<std::string, std::string>& getSbKzEintrag(const IndexVector& indices,
-                                                            std::string_view indexWert) const override;
-  const std::string& getSbKzZweitwert(const IndexVector& indices, std::string_view indexWert) const override {
+  const SbKzEintrag& getSbKzEintrag(const IndexListe& indices, std::string_view indexWert) const override;
+  const std::string& getSbKzZweitwert(const IndexListe& indices, std::string_view indexWert) const override {
     return getSbKzEintrag(indices, indexWert).second;
   }
 
@@ -58,7 +57,7 @@ class MetaFeld final : public IMetaFeld {
   const MetaEntity& entity() const;
   MetaEntity makeEntity() const;
 
-  std::optional<IndexVector> sbKzKey(const IndexVector& indices, std::string_view indexWert) const;
+  std::optional<IndexListe> sbKzKey(const IndexListe& indices, std::string_view indexWert) const;
 
   boost::any validiere(const MetaParameter& parameter) const;
   boost::any laenge(MetaKey<int> key, const MetaParameter& parameter) const;

@@ -26,7 +26,7 @@ using ContainerListe = std::vector<const IMetaContainer*>;
 using FelderListe = std::vector<const IMetaFeld*>;
 using TextMap = std::map<std::string, std::string>;
 /// The sub-area code and its second value, by one index for each level of the field.
-using SbKzMap = std::map<IndexVector, std::pair<std::string, std::string>>;
+using SbKzMap = std::map<IndexListe, SbKzEintrag>;
 
 /// The text of a key, together with the type of its value.
 template <class Value>
@@ -41,7 +41,7 @@ inline constexpr MetaKey<TextMap> kAnnotation{"Annotation"};                 ///
 inline constexpr MetaKey<ContainerListe> kContainerListe{"ContainerListe"};  ///< Declaration and container.
 inline constexpr MetaKey<std::string> kName{"Name"};                         ///< Container and field.
 inline constexpr MetaKey<std::string> kPfadName{"PfadName"};                 ///< Container and field.
-inline constexpr MetaKey<IndexVector> kMaxIndices{"MaxIndices"};             ///< Container and field.
+inline constexpr MetaKey<IndexListe> kMaxIndices{"MaxIndices"};              ///< Container and field.
 
 // Of the declaration.
 inline constexpr MetaKey<std::string> kDatenart{"Datenart"};
@@ -71,14 +71,14 @@ inline constexpr MetaKey<TextMap> kAllAnnotatedEntities{"ALL_AnnotatedEntities"}
 
 // Of a container.
 inline constexpr MetaKey<FelderListe> kFelderListe{"FelderListe"};
-inline constexpr MetaKey<Index> kMaxIndex{"MaxIndex"};  ///< May have no value.
-inline constexpr MetaKey<Index> kMaxUSB{"MaxUSB"};      ///< May have no value.
+inline constexpr MetaKey<long> kMaxIndex{"MaxIndex"};  ///< May have no value.
+inline constexpr MetaKey<long> kMaxUSB{"MaxUSB"};      ///< May have no value.
 inline constexpr MetaKey<const IMetaFeld*> kUSBIndexFeld{"USBIndexFeld"};
 inline constexpr MetaKey<const FelderListe*> kIndexFields{"IndexFields"};
 
 // Of a field.
 inline constexpr MetaKey<std::string> kUniqueName{"UniqueName"};
-inline constexpr MetaKey<Index> kMaxZeile{"MaxZeile"};
+inline constexpr MetaKey<long> kMaxZeile{"MaxZeile"};
 inline constexpr MetaKey<char> kDezimalTrenner{"DezimalTrenner"};
 inline constexpr MetaKey<std::string> kFormatKennzeichen{"FormatKennzeichen"};
 inline constexpr MetaKey<std::string> kSonderdruck{"Sonderdruck"};
@@ -90,7 +90,7 @@ inline constexpr MetaKey<std::string> kCustomErrorMessageForRequired{"CustomErro
 inline constexpr MetaKey<bool> kIndexField{"IndexField"};
 inline constexpr MetaKey<int> kHierarchyLevel4UsbMapping{"HierarchyLevel4UsbMapping"};
 inline constexpr MetaKey<const IMetaFeld*> kIndexFieldRequired4SbKzQuery{"IndexFieldRequired4SbKzQuery"};
-inline constexpr MetaKey<IndexVector> kSbKzRepetition1{"SbKzRepetition1"};
+inline constexpr MetaKey<IndexListe> kSbKzRepetition1{"SbKzRepetition1"};
 inline constexpr MetaKey<SbKzMap> kSbKz{"SbKz"};
 /// The field's row number; with a value as parameter of getWertParams it checks that value instead.
 inline constexpr MetaKey<int> kValidierung{"Validierung"};

@@ -38,11 +38,10 @@ class EBilanzMetaFeld final : public IMetaFeld {
   boost::any getWertParams(std::string_view key, const MetaParameter& parameter) const override {
     return feld_.getWertParams(key, parameter);
   }
-  const std::pair<std::string, std::string>& getSbKzEintrag(const IndexVector& indices,
-                                                            std::string_view indexWert) const override {
+  const SbKzEintrag& getSbKzEintrag(const IndexListe& indices, std::string_view indexWert) const override {
     return feld_.getSbKzEintrag(indices, indexWert);
   }
-  const std::string& getSbKzZweitwert(const IndexVector& indices, std::string_view indexWert) const override {
+  const std::string& getSbKzZweitwert(const IndexListe& indices, std::string_view indexWert) const override {
     return feld_.getSbKzZweitwert(indices, indexWert);
   }
   std::string convertSteuernummer(std::string_view wert, const DarstellungsInformation* darstellung, bool toDisplay,

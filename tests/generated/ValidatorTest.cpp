@@ -1,6 +1,10 @@
 #include <array>
+#include <map>
 #include <memory>
 #include <thread>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -37,6 +41,34 @@ TEST(Validator, AnswersItsPropertiesAsItsMetadataDoes) {
   EXPECT_THAT([&] { validator->getWert("vz"); },
               testing::ThrowsMessage<std::runtime_error>("Der Schlüssel wird nicht unterstützt!"));
   ReleaseERValidator_norv_k71_2024(nullptr);
+}
+
+TEST(Validator, HandsOutLimitsAndSubAreaCodesWithTheTypesOfTheirKeys) {
+  using namespace std::string_literals;
+  using Kennzahl = std::pair<std::string, std::string>;
+  const std::unique_ptr<const ERValidator_norv_k71_2024, decltype(&ReleaseERValidator_norv_k71_2024)> validator(
+      ErzeugeERValidator_norv_k71_2024(), ReleaseERValidator_norv_k71_2024);
+  const IMetaDatenartVZApp& meta = *validator->getMetaDatenartVZApp();
+  const auto& einzeln =
+      *boost::any_cast<const IMetaContainer*>(meta.getWertParams("MetaContainer", {"/FV/Aufst_aller_vertr_Unt/Einz"s}));
+  const auto& betrag = *boost::any_cast<const IMetaFeld*>(meta.getWertParams("MetaFeld", {"E3300204"s}));
+  const auto& berichtigt = *boost::any_cast<const IMetaFeld*>(meta.getWertParams("MetaFeld", {"E3000601"s}));
+
+  const auto expectValue = [](const auto& entity, const char* key, const auto& expected) {
+    using Value = std::decay_t<decltype(expected)>;
+    EXPECT_EQ(boost::any_cast<const Value&>(entity.getWert(key)), expected) << key;
+    EXPECT_EQ(boost::any_cast<Value>(entity.getWertParams(key, {})), expected) << key;
+  };
+  expectValue(einzeln, "MaxIndex", 99L);
+  expectValue(einzeln, "MaxIndices", std::vector<long>{1, 1, 99});
+  expectValue(betrag, "MaxZeile", 1L);
+  expectValue(betrag, "MaxIndices", std::vector<long>{1, 1, 99, 1});
+  expectValue(berichtigt, "SbKz", std::map<std::vector<long>, Kennzahl>{{{1, 1, 1}, {"11", "110"}}});
+  EXPECT_EQ(berichtigt.getSbKzEintrag(std::vector<long>{1, 1, 1}, ""), Kennzahl("11", "110"));
+  EXPECT_EQ(berichtigt.getSbKzZweitwert(std::vector<long>{1, 2, 1}, ""), "");
+  // The declaration has no sub-areas, and no level whose index counts as 1 for the codes.
+  EXPECT_TRUE(einzeln.getWert("MaxUSB").empty());
+  EXPECT_TRUE(betrag.getWert("SbKzRepetition1").empty());
 }
 
 TEST(Validator, SharesOneMetadataAmongThreads) {

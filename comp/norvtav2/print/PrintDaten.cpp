@@ -122,7 +122,8 @@ std::pair<std::string, std::string> PrintDaten::getSbKz(const Identifier& identi
   if (indexField && *indexField) {
     indexValue = getWert(occurrenceBeside(field, rules::metaValue(**indexField, keys::kPfadName)));
   }
-  return feld->getSbKzEintrag(field.getIndices(), indexValue);
+  const rules::IndexVector& indices = field.getIndices();
+  return feld->getSbKzEintrag(rules::IndexListe(indices.begin(), indices.end()), indexValue);
 }
 
 std::string PrintDaten::getEnumerationText(std::string_view path, std::string_view value) const {

@@ -95,6 +95,7 @@ TEST(MetaDatenartVZApp, LinksContainersAndFieldsInTableOrder) {
   const IMetaContainer& anlage = *findContainer(meta, "/Anlage");
   EXPECT_THAT(namesOf(metaValue(anlage, keys::kFelderListe)), ElementsAre("Bereich", "AnlageBetrag"));
   EXPECT_EQ(metaValue(anlage, keys::kUSBIndexFeld), findFeld(meta, "Bereich"));
+  EXPECT_EQ(boost::any_cast<long>(anlage.getWert("MaxUSB")), 3);
   EXPECT_THAT(meta.getMetaDataValidierung()->getUsbIndexFeldNamen(), ElementsAre("Bereich"));
 }
 

@@ -171,9 +171,9 @@ TEST(MetaFeld, ConvertsValidValuesInBothDirections) {
 TEST(MetaFeld, LooksUpSubAreaCodes) {
   const struct {
     const char* feld;
-    IndexVector indices;
+    IndexListe indices;
     const char* indexWert;
-    std::pair<std::string, std::string> expected;
+    SbKzEintrag expected;
   } cases[] = {
       {"Teil", {1, 1, 1, 1}, "", {"11", "110"}},
       {"Teil", {1, 2, 3, 1}, "", {"12", "123"}},
@@ -193,6 +193,13 @@ TEST(MetaFeld, LooksUpSubAreaCodes) {
     EXPECT_EQ(feld(c.feld).getSbKzEintrag(c.indices, c.indexWert), c.expected);
     EXPECT_EQ(feld(c.feld).getSbKzZweitwert(c.indices, c.indexWert), c.expected.second);
   }
+  EXPECT_EQ(feld("Teil").getSbKzEintrag({1, 4294967298, 3, 1}, ""), SbKzEintrag());  // 2 in its lower 32 bits.
+
+  // The tables as a caller outside the runtime reads them.
+  using Codes = std::map<std::vector<long>, std::pair<std::string, std::string>>;
+  EXPECT_EQ(boost::any_cast<Codes>(feld("Teil").getWert("SbKz")),
+            (Codes{{{1, 1, 1, 1}, {"11", "110"}}, {{1, 2, 3, 1}, {"12", "123"}}}));
+  EXPECT_EQ(boost::any_cast<std::vector<long>>(feld("JederPosten").getWert("SbKzRepetition1")), std::vector<long>{1});
 }
 
 }  // namespace
