@@ -72,7 +72,7 @@ ResultCode checkPublicKey(std::string_view base64, iface::IHostObject* host) {
   }
   std::string key;
   try {
-    // Lenient: a character outside the alphabet spoils its group, and the key check then refuses the key.
+    // Lenient: a character outside the alphabet only spoils its group, and the key check judges the bytes.
     key = util::base64Decode(base64);
   } catch (const std::runtime_error& error) {
     return failForEncoding(error.what());
