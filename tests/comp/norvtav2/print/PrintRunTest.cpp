@@ -173,10 +173,11 @@ TEST_F(PrintRun, ShowsEachKindOfDocumentWhatItIsFor) {
     std::string_view kind;
     bool adviser = false;
     bool sent = false;
+    bool untyped = false;
     std::vector<std::string_view> shows, omits;
   };
-  // Only the paper for the tax office has Kennzahlen. Beside each stands what goes into its box where that is not the
-  // value as printed: the key of a choice, the mark of a box.
+  // Only the paper for the tax office and a print without a document type have Kennzahlen. Beside each stands what goes
+  // into its box where that is not the value as printed: the key of a choice, the mark of a box.
   const Case cases[] = {
       {.kind = "KE",
        .shows = {"Ein Ausdruck ist für das Finanzamt bestimmt!", "Eingangsstempel", "Bearbeitungshinweis",
@@ -198,20 +199,29 @@ TEST_F(PrintRun, ShowsEachKindOfDocumentWhatItIsFor) {
        .shows = {"unter Mitwirkung einer", "eigenhändige Unterschrift"},
        .omits = {"Für Ihre Unterlagen", "Finanzamt bestimmt", "Eingangsstempel", "Bearbeitungshinweis", "Kz ",
                  "keine Unterschrift"}},
+      {.kind = "none",
+       .untyped = true,
+       .shows = {"Kz 133: 2 vereinnahmten Entgelten (§ 20 UStG)", "eigenhändige Unterschrift"},
+       .omits = {"Für Ihre Unterlagen", "Finanzamt bestimmt", "Eingangsstempel", "Bearbeitungshinweis",
+                 "keine Unterschrift"}},
+      {.kind = "none",
+       .sent = true,
+       .untyped = true,
+       .shows = {"Für Ihre Unterlagen", "Kz 133: 2 vereinnahmten Entgelten (§ 20 UStG)", "keine Unterschrift."},
+       .omits = {"Finanzamt bestimmt", "Eingangsstempel", "Bearbeitungshinweis", "eigenhändige"}},
   };
   for (const Case& document : cases) {
     parameter_->steuerfall.mitSendAuthVersendet = document.sent;
+    parameter_->ohneDokumenttyp = document.untyped;
     Declaration declaration = smallFirm().set("E3000601", "1");
     if (document.adviser) declaration.set("E3002602", "1");
     const std::string text = printedText(declaration);
-    for (const std::string_view part : document.shows) {
-      EXPECT_THAT(text, HasSubstr(part)) << document.kind << (document.sent ? " sent" : "");
-    }
-    for (const std::string_view part : document.omits) {
-      EXPECT_THAT(text, Not(HasSubstr(part))) << document.kind << (document.sent ? " sent" : "");
-    }
+    const std::string label = util::concat(document.kind, document.sent ? " sent" : "");
+    for (const std::string_view part : document.shows) EXPECT_THAT(text, HasSubstr(part)) << label;
+    for (const std::string_view part : document.omits) EXPECT_THAT(text, Not(HasSubstr(part))) << label;
   }
 
+  parameter_->ohneDokumenttyp = false;
   parameter_->steuerfall = {.mitSendAuthVersendet = true, .uebermittlungszeitpunkt = "20250305134507"};
   EXPECT_THAT(printedText(smallFirm()), HasSubstr("am 05.03.2025 um 13:45:07 Uhr"));
 }
