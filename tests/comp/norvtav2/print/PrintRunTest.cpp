@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <numeric>
 
@@ -174,6 +175,8 @@ TEST_F(PrintRun, ShowsEachKindOfDocumentWhatItIsFor) {
     bool adviser = false;
     bool sent = false;
     bool untyped = false;
+    /// Whether the closing declaration stands sentence by sentence.
+    bool inSentences = false;
     std::vector<std::string_view> shows, omits;
   };
   // Only the paper for the tax office and a print without a document type have Kennzahlen. Beside each stands what goes
@@ -186,11 +189,13 @@ TEST_F(PrintRun, ShowsEachKindOfDocumentWhatItIsFor) {
        .omits = {"Für Ihre Unterlagen", "Mitwirkung", "keine Unterschrift"}},
       {.kind = "FZDoMStB",
        .sent = true,
+       .inSentences = true,
        .shows = {"Für Ihre Unterlagen", "1 (= Ja)", "keine Unterschrift."},
        .omits = {"Finanzamt bestimmt", "Eingangsstempel", "Bearbeitungshinweis", "Kz ", "eigenhändige", "Mitwirkung"}},
       {.kind = "FZD",
        .adviser = true,
        .sent = true,
+       .inSentences = true,
        .shows = {"unter Mitwirkung einer", "keine Unterschrift."},
        .omits = {"Für Ihre Unterlagen", "Finanzamt bestimmt", "Eingangsstempel", "Bearbeitungshinweis", "Kz ",
                  "eigenhändige"}},
@@ -219,6 +224,10 @@ TEST_F(PrintRun, ShowsEachKindOfDocumentWhatItIsFor) {
     const std::string label = util::concat(document.kind, document.sent ? " sent" : "");
     for (const std::string_view part : document.shows) EXPECT_THAT(text, HasSubstr(part)) << label;
     for (const std::string_view part : document.omits) EXPECT_THAT(text, Not(HasSubstr(part))) << label;
+    const std::vector<std::string> pages = pdfPages(parameter_->dateiname);
+    const bool inSentences = std::ranges::any_of(
+        pages, [](const std::string& page) { return page.find("keine Unterschrift.|Dieser Ausdruck") != page.npos; });
+    EXPECT_EQ(inSentences, document.inSentences) << label;
   }
 
   parameter_->ohneDokumenttyp = false;
