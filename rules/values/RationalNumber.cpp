@@ -128,7 +128,7 @@ RationalNumber::RationalNumber(Big value) {
 
 RationalNumber::Big RationalNumber::toBig() const { return big_ ? *big_ : Big::fraction(numerator_, denominator_); }
 
-RationalNumber::RationalNumber(std::int64_t numerator, std::int64_t denominator) : denominator_(0) {
+RationalNumber::RationalNumber(std::int64_t numerator, std::int64_t denominator, Small) : denominator_(0) {
   if (denominator == 0) return;
   if (numerator < -kLargestSmall || denominator < -kLargestSmall) {
     *this = RationalNumber(Big::fraction(numerator, denominator));
@@ -136,6 +136,14 @@ RationalNumber::RationalNumber(std::int64_t numerator, std::int64_t denominator)
   }
   numerator_ = denominator < 0 ? -numerator : numerator;
   denominator_ = denominator < 0 ? -denominator : denominator;
+}
+
+RationalNumber::RationalNumber(const BigInteger& numerator, const BigInteger& denominator) : denominator_(0) {
+  if (denominator == 0) return;
+  const auto fits = [](const BigInteger& part) { return part >= -kLargestSmall && part <= kLargestSmall; };
+  *this = fits(numerator) && fits(denominator)
+              ? RationalNumber(static_cast<std::int64_t>(numerator), static_cast<std::int64_t>(denominator), Small{})
+              : RationalNumber(Big::fraction(numerator, denominator));
 }
 
 RationalNumber::RationalNumber(std::string_view decimal) {

@@ -7,7 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include <boost/multiprecision/cpp_int.hpp>
+
 namespace sivrelrules_54_0 {
+
+/// An integer of any size.
+using BigInteger = boost::multiprecision::cpp_int;
 
 enum class RoundingMode : std::int32_t {
   halfAwayFromZero = 0,
@@ -32,7 +37,11 @@ class RationalNumber {
   }
 
   /// NaN if the denominator is 0.
-  RationalNumber(std::int64_t numerator, std::int64_t denominator);
+  RationalNumber(const BigInteger& numerator, const BigInteger& denominator);
+  /// The same for machine integers, without a detour through big ones.
+  template <std::signed_integral Numerator, std::signed_integral Denominator>
+  RationalNumber(Numerator numerator, Denominator denominator)
+      : RationalNumber(std::int64_t{numerator}, std::int64_t{denominator}, Small{}) {}
 
   /// Reads an optional "-", then digits with at most one "." or ",". A text without digits is 0; any other character
   /// throws std::runtime_error.
@@ -73,7 +82,9 @@ class RationalNumber {
 
  private:
   struct Big;
+  struct Small {};
 
+  RationalNumber(std::int64_t numerator, std::int64_t denominator, Small);
   explicit RationalNumber(Big value);
   Big toBig() const;
   bool isSmall() const { return denominator_ > 0; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -28,6 +29,9 @@ class TAVRationalNumber final : public TAVValue {
   /// Zero.
   TAVRationalNumber() = default;
   explicit TAVRationalNumber(RationalNumber value, NumberFlags flags = {}) : value_(std::move(value)), flags_(flags) {}
+  /// Also spares TAVRationalNumber(0) the choice between a number and a text.
+  template <std::signed_integral Integer>
+  explicit TAVRationalNumber(Integer value, NumberFlags flags = {}) : value_(value), flags_(flags) {}
 
   /// Throws std::runtime_error for a text that is no decimal number.
   explicit TAVRationalNumber(std::string_view decimal) : value_(decimal) {}

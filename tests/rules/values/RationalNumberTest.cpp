@@ -34,6 +34,16 @@ TEST(RationalNumber, ReadsDecimalTexts) {
   for (const auto& c : cases) EXPECT_EQ(RationalNumber(c.text), RationalNumber(c.numerator, c.denominator)) << c.text;
 }
 
+TEST(RationalNumber, TakesNumeratorAndDenominatorOfAnySize) {
+  const BigInteger huge = BigInteger(1) << 100;
+  EXPECT_EQ(RationalNumber(huge, 1), RationalNumber("1267650600228229401496703205376"));
+  EXPECT_EQ(RationalNumber(huge * 3, huge * -6), RationalNumber(-1, 2));
+  EXPECT_EQ(RationalNumber(1, huge) * RationalNumber(huge, 4), RationalNumber("0.25"));
+  EXPECT_EQ(RationalNumber(BigInteger(INT64_MIN), -1), RationalNumber("9223372036854775808"));
+  EXPECT_EQ(RationalNumber(std::uint64_t{1} << 63, 1), RationalNumber("9223372036854775808"));
+  EXPECT_TRUE(RationalNumber(huge, 0).isNaN());
+}
+
 TEST(RationalNumber, NamesTheFirstCharacterItCannotRead) {
   const std::pair<const char*, const char*> cases[] = {
       {"12a", R"(RationalNumber("12a"): unexpected character 'a' (U+0061) at index 2.)"},

@@ -55,6 +55,11 @@ TEST(TAVRationalNumber, Powers) {
       });
 }
 
+TEST(TAVRationalNumber, IsMadeFromAWholeNumber) {
+  EXPECT_EQ(show(Number(0)), "0");
+  EXPECT_EQ(show(Number(std::int64_t{1} << 40, {.mayBeGreater = true})), "1099511627776 G");
+}
+
 TEST(TAVRationalNumber, MagnitudeAndRounding) {
   EXPECT_EQ(show(number("-3 S").abs()), "3 G");
   EXPECT_EQ(show(number("-3 G").abs()), "3 GS");
