@@ -30,8 +30,8 @@ DateTimeDifference NorvDate::difference(const NorvDate& other) const {
   return {.nonNegative = *this >= other,
           .days = boost::numeric_cast<std::int32_t>(distance / kMillisecondsPerDay),
           .hours = rest.hour,
-          .minutes = rest.minute,
           .seconds = rest.second,
+          .minutes = rest.minute,
           .milliseconds = rest.millisecond};
 }
 

@@ -10,13 +10,13 @@
 
 namespace norv::util {
 
-/// The amounts are those of the absolute difference.
+/// The amounts are those of the absolute difference. The seconds stand before the minutes.
 struct DateTimeDifference {
   bool nonNegative = true;
   std::int32_t days = 0;
   std::int32_t hours = 0;
-  std::int32_t minutes = 0;
   std::int32_t seconds = 0;
+  std::int32_t minutes = 0;
   std::int32_t milliseconds = 0;
 };
 

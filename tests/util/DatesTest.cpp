@@ -78,7 +78,7 @@ TEST(NorvDate, CarriesTimeIntoTheDate) {
   EXPECT_EQ(date.toString(), "01:03:04 02.01.2024");
   EXPECT_GT(date, start.plusDays(1));
   EXPECT_TRUE(date.difference(start).nonNegative);
-  const auto [nonNegative, days, hours, minutes, seconds, milliseconds] = start.difference(date);
+  const auto [nonNegative, days, hours, seconds, minutes, milliseconds] = start.difference(date);
   EXPECT_EQ(std::tuple(nonNegative, days, hours, minutes, seconds, milliseconds), std::tuple(false, 1, 2, 3, 4, 5));
   date.subtract(1, 1, 1, 2, 3, 4, 5);
   EXPECT_EQ(date, start);
