@@ -16,6 +16,11 @@ using Id = FormalError;
 
 constexpr std::int32_t kFirstModernYear = 1900;
 
+/// The number that the part's leading digits spell; 0 without any. A blank or a sign is no digit.
+std::int32_t leadingNumber(std::string_view part) {
+  return stringToLong(part.substr(0, part.find_first_not_of("0123456789")));
+}
+
 /// The texts that say why something is no date.
 struct Wording {
   std::string_view errorKey;
@@ -94,9 +99,9 @@ PruefStatus FormatDefinitionDatum::meldeUngueltigesDatum(const PruefKontext& kon
   const Wording& wording = kWordings[static_cast<int>(stelle)];
   if (!istZerlegbar(datum)) return meldeDatumFehler(kontext, wording.errorKey, wording.format, maske);
 
-  const std::int32_t tag = stringToLong(bestandteilText(datum, DatumsBestandteil::TAG));
-  const std::int32_t monat = stringToLong(bestandteilText(datum, DatumsBestandteil::MONAT));
-  const std::int32_t jahr = stringToLong(bestandteilText(datum, DatumsBestandteil::JAHR));
+  const std::int32_t tag = leadingNumber(bestandteilText(datum, DatumsBestandteil::TAG));
+  const std::int32_t monat = leadingNumber(bestandteilText(datum, DatumsBestandteil::MONAT));
+  const std::int32_t jahr = leadingNumber(bestandteilText(datum, DatumsBestandteil::JAHR));
   const Id id = [&] {
     if (tag == 0 || monat == 0 || jahr == 0) return wording.format;
     if (format_.zusatzPruefung && jahr < kFirstModernYear) return wording.vor1900;

@@ -33,6 +33,17 @@ TEST(DateFormat, SaysWhyAValueIsNoDate) {
       });
 }
 
+TEST(DateFormat, ReadsOnlyTheDigitsThatBeginAPartOfAnInvalidDate) {
+  const FormatCheck mitLeerzeichen(DatumBeschreibung{.maske = "dd. MM. yyyy"});
+  mitLeerzeichen.expect({{"30. 04. 2024"}});
+  // " 04" is no month, so this is no date at all rather than a day that April lacks.
+  FakeErgebnis ergebnis;
+  mitLeerzeichen.validate("31. 04. 2024", ergebnis);
+  EXPECT_THAT(ergebnis.findings,
+              testing::ElementsAre(
+                  testing::Field(&Finding::message, "'$/F$': Bitte geben Sie ein gültiges Datum TT. MM. JJJJ ein.")));
+}
+
 TEST(DateFormat, TakesADateWithoutYearForOneOfTheAssessmentYear) {
   constexpr DatumBeschreibung kTagMonat{.maske = "dd.MM"};
   FormatCheck(kTagMonat).expect(
