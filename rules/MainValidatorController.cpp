@@ -23,8 +23,15 @@ void MainValidatorController::reportFinding(InternedName field, const IterationS
 
 void MainValidatorController::reportEvaluationError(InternedName field, const IterationState& state,
                                                     std::string_view number, const std::exception& error) {
-  // Not expanded: the exception's text can quote a value, "$" and all.
-  addFinding(field, state, number, concat("Es trat ein Fehler beim Auswerten der Datenprüfung auf: ", error.what()));
+  const std::string message = concat("Es trat ein Fehler beim Auswerten der Datenprüfung auf: ", error.what());
+  std::string expanded;
+  try {
+    expanded = expandMessage(message, state);
+  } catch (const std::exception&) {
+    // The text can quote a value, "$" and all, that is no placeholder. The finding must not be lost for that.
+    expanded = message;
+  }
+  addFinding(field, state, number, expanded);
 }
 
 void MainValidatorController::addFinding(InternedName field, const IterationState& state, std::string_view number,

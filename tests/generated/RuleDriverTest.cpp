@@ -99,11 +99,14 @@ TEST(RuleDriver, AsksAnEmptyDeclarationForWhatEveryDeclarationNeeds) {
                           "10438 Bescheid"));
 }
 
-// No rule of the declaration throws for values that passed the formal check, so this takes one of its own.
+// No rule of the declaration throws for values that passed the formal check, so this takes one of its own, and a
+// rule after it that always fires.
 template <class Exception>
 std::vector<Finding> findingsOfRuleThatThrowsInTheThirdRepetition(const Exception& exception) {
   static constexpr Rule rule{
       .id = "/FV/Probe", .severity = Severity::hint, .number = "1", .field = fields::E3300204, .message = "Zwei"};
+  static constexpr Rule next{
+      .id = "/FV/Danach", .severity = Severity::error, .number = "2", .field = fields::E3300204, .message = "Danach"};
   const struct Rules : IValidatorIntern {
     explicit Rules(const Exception& exception) : exception(exception) {}
     void prepare(RuntimeController&) const override {}
@@ -112,6 +115,7 @@ std::vector<Finding> findingsOfRuleThatThrowsInTheThirdRepetition(const Exceptio
         if (at.number(fields::E3300204) == 3) throw exception;
         return at.number(fields::E3300204) > 1;
       });
+      next.check(controller, [](const Position&) { return true; });
     }
     const Exception& exception;
   } rules(exception);
@@ -127,8 +131,24 @@ TEST(RuleFrame, TurnsARuntimeErrorIntoAFindingAndLetsOtherExceptionsEndTheRun) {
       findingsOfRuleThatThrowsInTheThirdRepetition(std::range_error("zu gross")),
       ElementsAre(Finding{Severity::hint, "/FV/Probe", "1", "/FV/Aufst_aller_vertr_Unt/Einz[2]/E3300204", "Zwei"},
                   Finding{Severity::hint, "/FV/Probe", "1", "/FV/Aufst_aller_vertr_Unt/Einz/E3300204",
-                          "Es trat ein Fehler beim Auswerten der Datenprüfung auf: zu gross"}));
+                          "Es trat ein Fehler beim Auswerten der Datenprüfung auf: zu gross"},
+                  Finding{Severity::error, "/FV/Danach", "2", "/FV/Aufst_aller_vertr_Unt/Einz/E3300204", "Danach"}));
   EXPECT_THROW(findingsOfRuleThatThrowsInTheThirdRepetition(std::invalid_argument("falsch")), std::invalid_argument);
+}
+
+TEST(RuleFrame, ExpandsTheTextOfAnErrorAndReportsItAsItStandsWhereItCannot) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"5 $$ zu viel", "5 $ zu viel"},
+      {"$E3300204@-2@1@1@1$ zu gross", "$/FV/Aufst_aller_vertr_Unt/Einz/E3300204$ zu gross"},
+      {"5$ statt 7$", "5$ statt 7$"},
+      {"$#7$", "$#7$"},
+  };
+  for (const auto& [text, reported] : cases) {
+    const std::vector<Finding> findings = findingsOfRuleThatThrowsInTheThirdRepetition(std::runtime_error(text));
+    ASSERT_EQ(findings.size(), 3) << text;
+    EXPECT_EQ(findings[1].message, concat("Es trat ein Fehler beim Auswerten der Datenprüfung auf: ", reported));
+    EXPECT_EQ(findings[2].origin, "/FV/Danach");
+  }
 }
 
 }  // namespace
