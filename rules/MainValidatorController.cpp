@@ -57,7 +57,9 @@ RtExternalIdentifier MainValidatorController::reportedIdentifier(const RtInterna
 
 ThreeValued MainValidatorController::evaluateApplikationsBedingung(std::string_view name,
                                                                    const RtInternalIdentifier& identifier) const {
+  // Logged here, as the rule's handler sees only a finding.
   const auto failure = [this](const std::string& text) {
+    if (logger_.isErrorEnabled()) logger_.error(text);
     return ValidatorException(metadata_.getAnwendung(), metadata_.getAppVersion(), metadata_.getDatenart(), text);
   };
   const RtExternalIdentifier external = runState_.toExternalIdentifier(identifier);
@@ -75,9 +77,7 @@ ThreeValued MainValidatorController::evaluateApplikationsBedingung(std::string_v
   } catch (...) {
     thrown = "unbekannte Exception";
   }
-  const std::string text = concat("Applikationsbedingung '", name, "' in Regel '", regelId_, "' wirft ", thrown);
-  if (logger_.isErrorEnabled()) logger_.error(text);
-  throw failure(text);
+  throw failure(concat("Applikationsbedingung '", name, "' in Regel '", regelId_, "' wirft ", thrown));
 }
 
 void MainValidatorController::reportRuntimeFormalError(InternedName field, const IterationState& state,

@@ -7,7 +7,11 @@
 namespace sivrelrules_54_0::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::Not;
+using testing::StartsWith;
 using testing::ThrowsMessage;
 
 TEST(Findings, CarryTheRunningRuleAndItsSeverity) {
@@ -75,6 +79,18 @@ TEST(ApplicationConditions, SeeTheInvalidOccurrencesAndFailAsARuleError) {
                 ThrowsMessage<ValidatorException>("Applikationsbedingung 'B' in Regel 'R' wirft Exception: 'kaputt'."));
   });
   EXPECT_THAT(run.ergebnis.keys(), ElementsAre("feldLeer"));
+  EXPECT_THAT(run.logger.lines, IsSupersetOf({"error: Applikationsbedingung 'C' für Regel 'R' fehlt",
+                                              "error: Applikationsbedingung 'B' in Regel 'R' wirft Exception: "
+                                              "'kaputt'."}));
+}
+
+TEST(ApplicationConditions, LogNothingWhenErrorLoggingIsOff) {
+  RuleRun run;
+  run.logger.enabled = false;
+  run({}, [](MainValidatorController& controller) {
+    EXPECT_THROW(controller.evaluateApplikationsBedingung("C", {"Text", {1, 1}}), ValidatorException);
+  });
+  EXPECT_THAT(run.logger.lines, Not(Contains(StartsWith("error:"))));
 }
 
 }  // namespace
